@@ -1,0 +1,23 @@
+# Run by the build: fails when a module includes a project header that it does not use, or SDL outside the backend.
+cmake_minimum_required(VERSION 3.25)
+
+function(check_module name folders visible)
+    string(REPLACE "${TOP}/Classes/" "" visible "${visible}")
+    string(REPLACE "${TOP}/" "" visible "${visible}")
+    list(JOIN visible "|" allowed)
+    foreach(folder ${folders})
+        file(GLOB_RECURSE files ${folder}/*.cpp ${folder}/*.h)
+        foreach(file ${files})
+            file(STRINGS ${file} includes REGEX "^#include (\"|<SDL)")
+            list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+            if(name STREQUAL engine_backend)
+                list(FILTER includes EXCLUDE REGEX "<SDL")
+            endif()
+            foreach(include ${includes})
+                message(SEND_ERROR "${file}: module ${name} may not ${include}")
+            endforeach()
+        endforeach()
+    endforeach()
+endfunction()
+
+include(${RULES})

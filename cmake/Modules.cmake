@@ -1,0 +1,82 @@
+include(GoogleTest)
+
+# The files of the given folders that match `patterns`, subfolders included.
+function(tarnaby_glob result patterns)
+    set(globs)
+    foreach(folder ${ARGN})
+        foreach(pattern ${patterns})
+            list(APPEND globs ${folder}/${pattern})
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${globs})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# tarnaby_module(<name> FOLDERS <folder>... [USES <module>...] [LIBRARIES <library>...])
+#
+# A static library of all the sources in its folders. It may include the headers of its own folders and of the
+# modules that it USES, directly or through others; any other project include fails the build.
+function(tarnaby_module name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
+    list(TRANSFORM arg_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    tarnaby_glob(sources "*.cpp" ${arg_FOLDERS})
+
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
+    target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})
+
+    set(visible ${arg_FOLDERS})
+    foreach(used ${arg_USES})
+        get_target_property(folders ${used} TARNABY_VISIBLE_FOLDERS)
+        list(APPEND visible ${folders})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_target_properties(${name} PROPERTIES TARNABY_VISIBLE_FOLDERS "${visible}")
+    set_property(GLOBAL APPEND_STRING PROPERTY TARNABY_LAYERING
+                 "check_module(${name} \"${arg_FOLDERS}\" \"${visible}\")\n")
+endfunction()
+
+# Adds the build step that holds every module to its USES list.
+function(tarnaby_enforce_layering)
+    get_property(rules GLOBAL PROPERTY TARNABY_LAYERING)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layering.cmake CONTENT "${rules}")
+    tarnaby_glob(files "*.cpp;*.h" ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/Classes)
+    add_custom_command(
+        OUTPUT layering.stamp
+        COMMAND ${CMAKE_COMMAND} -DTOP=${PROJECT_SOURCE_DIR} -DRULES=${PROJECT_BINARY_DIR}/layering.cmake
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
+        COMMAND ${CMAKE_COMMAND} -E touch layering.stamp
+        DEPENDS ${files} ${PROJECT_BINARY_DIR}/layering.cmake
+        COMMENT "Checking that includes point one way")
+    add_custom_target(layering ALL DEPENDS layering.stamp)
+endfunction()
+
+# tarnaby_tests(<name> FOLDERS <folder>... LINK <library>... [NEEDS <target>...])
+#
+# Builds <name>-tests from the sources in the folders, and <name>-bench from those named *Bench.cpp. CTest runs every
+# test in a process of its own, so each starts with fresh singletons.
+function(tarnaby_tests name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;LINK;NEEDS" ${ARGN})
+    tarnaby_glob(tests "*.cpp" ${arg_FOLDERS})
+    set(benchmarks ${tests})
+    list(FILTER tests EXCLUDE REGEX "Bench\\.cpp$")
+    list(FILTER benchmarks INCLUDE REGEX "Bench\\.cpp$")
+
+    if(tests)
+        add_executable(${name}-tests ${tests})
+        target_link_libraries(${name}-tests PRIVATE ${arg_LINK} test_support GTest::gmock_main)
+        gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                             NO_PRETTY_VALUES)
+        add_dependencies(tests ${name}-tests)
+    endif()
+    if(benchmarks)
+        add_executable(${name}-bench ${benchmarks})
+        target_link_libraries(${name}-bench PRIVATE ${arg_LINK} test_support benchmark::benchmark_main)
+        add_dependencies(benchmarks ${name}-bench)
+    endif()
+    foreach(program ${name}-tests ${name}-bench)
+        if(TARGET ${program} AND arg_NEEDS)
+            add_dependencies(${program} ${arg_NEEDS})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// printf into a string of whatever length it takes.
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+/// Writes one formatted line to the log. Any thread may call it.
+[[gnu::format(printf, 1, 2)]] void log(const char* pattern, ...);
+
+using LogSink = std::function<void(std::string_view line)>;
+/// Redirects the log and returns the previous sink; an empty sink means standard error. A sink must not log.
+LogSink setLogSink(LogSink sink);
+
+/// Logs that a named picture, animation, sound or record does not exist, and counts it.
+void reportMissingAsset(std::string_view kind, std::string_view name);
+int getMissingAssetCount();
+
+} // namespace engine
