@@ -1,0 +1,21 @@
+#include "tools/assetc/Compilers.h"
+
+#include "tools/assetc/core/Step.h"
+
+namespace assetc {
+
+// Each compiler is a function `void compileThing(Step&)` in its topic's folder.
+void copyFile(Step&);
+void copySystemFiles(Step&);
+
+std::span<const Compiler> compilers()
+{
+    // Steps start in this order, so the slow ones come first.
+    static constexpr Compiler kCompilers[] = {
+        {"files/*", Grouping::EachFile, copyFile},
+        {"system-files.json", Grouping::EachFile, copySystemFiles},
+    };
+    return kCompilers;
+}
+
+} // namespace assetc
