@@ -1,5 +1,7 @@
 #include "engine/core/Geometry.h"
 
+#include <initializer_list>
+
 #include <glm/common.hpp>
 
 namespace engine {

@@ -67,7 +67,9 @@ ByteWriter& ByteWriter::decimal(double value)
         throw SourceError(std::to_string(value) + " does not fit in a decimal");
     int places = 0;
     double scale = 1;
-    const auto isExact = [&] { return static_cast<float>(std::round(value * scale) / scale) == static_cast<float>(value); };
+    const auto isExact = [&] {
+        return static_cast<float>(std::round(value * scale) / scale) == static_cast<float>(value);
+    };
     for (; places < kMaxDecimalPlaces && !isExact() && fitsMantissa(value * scale * 10); ++places)
         scale *= 10;
     return uint8(places).int32(std::llround(value * scale));
