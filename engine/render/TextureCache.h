@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+/// Keeps one texture for each picture file, or for any other key.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    /// The file's texture, loaded on first use. Null, with a log line, when it is missing or malformed.
+    Texture2D* addImage(const std::string& path);
+    /// The texture under `key`, made from `image` when there is none yet.
+    Texture2D* addImage(Image image, const std::string& key);
+    /// Null when nothing is cached under the key or path.
+    Texture2D* getTextureForKey(const std::string& key) const;
+    /// 2 by 2 opaque white pixels.
+    Texture2D* getWhiteTexture();
+
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
+    RefPtr<Texture2D> _white;
+};
+
+} // namespace engine
