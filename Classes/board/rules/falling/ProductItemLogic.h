@@ -5,7 +5,7 @@
 #include <optional>
 
 class GameBoardLogic;
-class LevelConfig;
+struct LevelConfig;
 
 /// Decides what the producer cells emit.
 class ProductItemLogic {

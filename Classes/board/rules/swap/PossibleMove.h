@@ -12,9 +12,3 @@ struct PossibleMove {
     /// The step of the item that moves.
     IntCoord direction;
 };
-
-enum class SwapLegality {
-    NotAllowed = 0,
-    Allowed = 1,
-    Fenced = 2, ///< Both items could move, but a fence stands between them.
-};

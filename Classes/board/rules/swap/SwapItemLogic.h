@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/BoardTypes.h"
 #include "board/rules/swap/PossibleMove.h"
 
 class GameBoardLogic;
@@ -7,7 +8,7 @@ class GameBoardLogic;
 /// Judges and performs swaps. With `apply` false a swap is only tried, and the board stays as it is.
 class SwapItemLogic {
 public:
-    static SwapLegality canBeSwaped(const GameBoardLogic& board, IntCoord first, IntCoord second);
+    static SwapResult canBeSwaped(const GameBoardLogic& board, IntCoord first, IntCoord second);
 
     /// True when the swap combines specials or makes a run. What it would do is appended to `moves`.
     static bool SwapedItemAndMatch(GameBoardLogic& board, IntCoord first, IntCoord second, bool apply,
