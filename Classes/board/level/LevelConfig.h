@@ -1,0 +1,42 @@
+#pragma once
+
+#include "board/level/LevelGameData.h"
+#include "board/level/Roost.h"
+#include "board/level/TileMetaData.h"
+
+#include <memory>
+
+struct LevelMapMeta;
+
+/// A level in the form that a board is built from. Its tile grids never exceed the board's width, nor `tileGrid` its
+/// height; they may be smaller.
+struct LevelConfig {
+    static std::unique_ptr<LevelConfig> create(int level, const LevelMapMeta& meta);
+    void loadConfig(int level, const LevelGameData& data);
+
+    /// How many cells of `tileGrid` have the property.
+    int propertyCount(TileConst property) const;
+    /// The cell's value in `specialAnimalMap`, 0 where the map has none. Bit n stands for AnimalTypeConfig n.
+    int animalDefinition(IntCoord cell) const;
+
+    std::vector<int> trans;
+    std::vector<Roost> roosts;
+    IntRows seaAnimalMap;
+    IntRows seaFlagMap;
+    TileRows tileGrid;
+    IntRows specialAnimalMap;
+    std::string gameModeName;
+    int numberOfColours = 0;
+    std::vector<int> scoreTargets;
+    int randomSeed = 0;
+    std::vector<IntRows> portals;
+    int level = 0;
+    std::vector<DropRule> dropRules;
+    int moveLimit = 0;
+    int timeLimit = 0;
+    std::vector<Order> orderList;
+    int ingredients = 0;
+    int numIngredientsOnScreen = 1;
+    int ingredientSpawnDensity = 15;
+    TileRows digTileGrid;
+};
