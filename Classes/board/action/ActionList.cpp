@@ -9,7 +9,10 @@ GameBoardActionDataSet& ActionList::add(ActionPtr action)
     return *_slots[slot];
 }
 
-void ActionList::remove(int slot) { replace(slot, nullptr); }
+void ActionList::remove(int slot)
+{
+    replace(slot, nullptr);
+}
 
 void ActionList::replace(int slot, ActionPtr action)
 {

@@ -17,10 +17,16 @@ public:
 
     int slotCount() const { return int(_slots.size()); }
     /// Null for an empty slot.
-    GameBoardActionDataSet* at(int slot) const { return slot >= 0 && slot < slotCount() ? _slots[slot].get() : nullptr; }
+    GameBoardActionDataSet* at(int slot) const
+    {
+        return slot >= 0 && slot < slotCount() ? _slots[slot].get() : nullptr;
+    }
     /// False once the action has been removed.
     bool holds(const GameBoardActionDataSet& action) const { return at(action.slot) == &action; }
-    bool empty() const { return !any([](const GameBoardActionDataSet&) { return true; }); }
+    bool empty() const
+    {
+        return !any([](const GameBoardActionDataSet&) { return true; });
+    }
 
     template <class Predicate>
     bool any(Predicate test) const

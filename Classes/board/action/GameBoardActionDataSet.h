@@ -74,9 +74,9 @@ struct GameBoardActionDataSet : std::enable_shared_from_this<GameBoardActionData
 
     // The parameters. Each kind uses a few.
     AnimalTypeConfig colour = AnimalTypeConfig::None;
-    int value = 0;     ///< the main number: points, a colour, a special kind, a level
-    float power = 0;   ///< the score factor of a bomb's hits
-    int step = 0;      ///< the progress of a plan
+    int value = 0;   ///< the main number: points, a colour, a special kind, a level
+    float power = 0; ///< the score factor of a bomb's hits
+    int step = 0;    ///< the progress of a plan
     int subStep = 0;
     int count = 0;     ///< hits left on a black cute ball
     int level = 0;     ///< a fence's, rafflesia's or octopus' level
@@ -86,7 +86,7 @@ struct GameBoardActionDataSet : std::enable_shared_from_this<GameBoardActionData
     AnimalTypeConfig mixKind = AnimalTypeConfig::None;
     TransmissionDirection transDirection = TransmissionDirection::None;
     engine::Vec2 point{0, 0};
-    bool handled = false;     ///< the logic side has applied the one-time part of its effect
+    bool handled = false; ///< the logic side has applied the one-time part of its effect
     bool handledAgain = false;
     bool effectShown = false; ///< the view side has played the one-time part of its effect
     bool forTarget = false;   ///< the destroyed item counted for an order

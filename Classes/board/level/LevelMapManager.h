@@ -9,9 +9,11 @@
 
 /// The mode names of the level file, by GameModeId.
 inline constexpr std::array<std::string_view, 18> allGameMode{
-    "None",          "Classicmoves", "Classic",        "Dropdown",     "Lightup",          "DigTime",
-    "DigMove",       "Order",        "DigMoveEndless", "RabbitWeekly", "ChristmasEndless", "SpringFestivalEndless",
-    "MaydayEndless", "WorldCUP",     "seaOrder",       "halloween",    "Boss",             "MoveCollect"};
+    "None",           "Classicmoves", "Classic",          "Dropdown",
+    "Lightup",        "DigTime",      "DigMove",          "Order",
+    "DigMoveEndless", "RabbitWeekly", "ChristmasEndless", "SpringFestivalEndless",
+    "MaydayEndless",  "WorldCUP",     "seaOrder",         "halloween",
+    "Boss",           "MoveCollect"};
 
 /// One record of the level file.
 struct LevelMapMeta {

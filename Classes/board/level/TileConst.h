@@ -73,6 +73,12 @@ enum class TileConst : int32_t {
 };
 
 /// The family member `steps` further on.
-constexpr TileConst operator+(TileConst first, int steps) { return TileConst(int(first) + steps); }
+constexpr TileConst operator+(TileConst first, int steps)
+{
+    return TileConst(int(first) + steps);
+}
 /// The place of `member` in the family that starts at `first`, counted from 1: its level, colour or kind.
-constexpr int rankOf(TileConst member, TileConst first) { return int(member) - int(first) + 1; }
+constexpr int rankOf(TileConst member, TileConst first)
+{
+    return int(member) - int(first) + 1;
+}

@@ -6,7 +6,10 @@
 inline constexpr int kFramesPerSecond = 60;
 
 /// How long that many board updates last.
-constexpr float framesToSeconds(int frames) { return float(frames * (1.0 / kFramesPerSecond)); }
+constexpr float framesToSeconds(int frames)
+{
+    return float(frames * (1.0 / kFramesPerSecond));
+}
 
 /// The centre of a cell in board-view coordinates, where y points up.
 inline engine::Vec2 cellCenter(IntCoord cell)
@@ -15,4 +18,7 @@ inline engine::Vec2 cellCenter(IntCoord cell)
 }
 
 /// A step between cells as a distance in board-view coordinates.
-inline engine::Vec2 stepOffset(IntCoord step) { return {float(step.col * kCellSize), float(-step.row * kCellSize)}; }
+inline engine::Vec2 stepOffset(IntCoord step)
+{
+    return {float(step.col * kCellSize), float(-step.row * kCellSize)};
+}

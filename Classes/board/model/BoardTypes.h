@@ -8,7 +8,7 @@
 
 /// The number that level files, asset names and reports use for an enumerator.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 constexpr int toInt(Enum value)
 {
     return static_cast<int>(value);
@@ -89,9 +89,15 @@ enum class TileSide : int32_t {
 
 inline constexpr std::array kTileSides{TileSide::Up, TileSide::Down, TileSide::Left, TileSide::Right};
 
-constexpr bool isSingleSide(TileSide side) { return side >= TileSide::Up && side <= TileSide::Right; }
+constexpr bool isSingleSide(TileSide side)
+{
+    return side >= TileSide::Up && side <= TileSide::Right;
+}
 /// For one of the four single sides.
-constexpr TileSide opposite(TileSide side) { return TileSide(toInt(side) ^ 1); }
+constexpr TileSide opposite(TileSide side)
+{
+    return TileSide(toInt(side) ^ 1);
+}
 /// The step to the neighbour across a single side; (0, 0) for other values.
 constexpr IntCoord stepAcross(TileSide side)
 {

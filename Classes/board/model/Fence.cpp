@@ -40,7 +40,10 @@ void Fence::setBreakable(TileSide side, bool breakable)
         _breakable[toInt(side)] = breakable;
 }
 
-bool Fence::isSideClosed() const { return std::ranges::count(_kinds, TileConst::None) == 0; }
+bool Fence::isSideClosed() const
+{
+    return std::ranges::count(_kinds, TileConst::None) == 0;
+}
 
 int Fence::getSideLevel(TileSide side) const
 {

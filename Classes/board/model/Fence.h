@@ -10,7 +10,10 @@ class Fence {
 public:
     void initByConfig(const TileMetaData& tile);
 
-    bool hasSide(TileSide side) const { return side == TileSide::Any ? _kinds != Kinds{} : getSide(side) != TileConst::None; }
+    bool hasSide(TileSide side) const
+    {
+        return side == TileSide::Any ? _kinds != Kinds{} : getSide(side) != TileConst::None;
+    }
     TileConst getSide(TileSide side) const { return isSingleSide(side) ? _kinds[toInt(side)] : TileConst::None; }
     void setSide(TileSide side, TileConst kind);
     bool isBreakable(TileSide side) const;

@@ -13,7 +13,7 @@ struct ConveyorPiece {
 
 /// From TileConst::ConveyorFirst on: four straight pieces, then eight bends.
 constexpr ConveyorPiece kConveyorPieces[] = {
-    {TileSide::Up, TileSide::Up},      {TileSide::Down, TileSide::Down}, {TileSide::Left, TileSide::Left},
+    {TileSide::Up, TileSide::Up},       {TileSide::Down, TileSide::Down}, {TileSide::Left, TileSide::Left},
     {TileSide::Right, TileSide::Right}, {TileSide::Up, TileSide::Left},   {TileSide::Left, TileSide::Down},
     {TileSide::Down, TileSide::Right},  {TileSide::Right, TileSide::Up},  {TileSide::Down, TileSide::Left},
     {TileSide::Left, TileSide::Up},     {TileSide::Up, TileSide::Right},  {TileSide::Right, TileSide::Down},
@@ -82,7 +82,8 @@ GameBoardData GameBoardData::copy() const
     return result;
 }
 
-void GameBoardData::setTransmissionConfig(TransmissionType kind, TransmissionDirection direction, int tag, IntCoord next)
+void GameBoardData::setTransmissionConfig(TransmissionType kind, TransmissionDirection direction, int tag,
+                                          IntCoord next)
 {
     transmissionKind = kind;
     transmissionDirection = direction;
@@ -99,9 +100,15 @@ void GameBoardData::changeDataAfterTrans(const GameBoardData& from)
     needViewUpdate = true;
 }
 
-IntCoord GameBoardData::conveyorStepOut() const { return stepAcross(pieceOf(conveyor).out); }
+IntCoord GameBoardData::conveyorStepOut() const
+{
+    return stepAcross(pieceOf(conveyor).out);
+}
 
-IntCoord GameBoardData::conveyorStepIn() const { return stepAcross(pieceOf(conveyor).in); }
+IntCoord GameBoardData::conveyorStepIn() const
+{
+    return stepAcross(pieceOf(conveyor).in);
+}
 
 bool GameBoardData::flip()
 {
@@ -112,6 +119,12 @@ bool GameBoardData::flip()
     return true;
 }
 
-AnimalTypeConfig GameBoardData::dyeColor() const { return floorColor(dyeFloor, TileConst::DyeFloor1); }
+AnimalTypeConfig GameBoardData::dyeColor() const
+{
+    return floorColor(dyeFloor, TileConst::DyeFloor1);
+}
 
-AnimalTypeConfig GameBoardData::collectColor() const { return floorColor(collectFloor, TileConst::CollectFloor1); }
+AnimalTypeConfig GameBoardData::collectColor() const
+{
+    return floorColor(collectFloor, TileConst::CollectFloor1);
+}

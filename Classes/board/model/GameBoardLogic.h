@@ -8,7 +8,9 @@
 #include "board/outside/BoardDisplay.h"
 #include "board/outside/BoardHud.h"
 #include "board/outside/BoardServices.h"
+#include "board/rules/RuleState.h"
 #include "board/turn/BoardTimers.h"
+#include "engine/core/Lifetime.h"
 
 #include <map>
 #include <optional>
@@ -29,7 +31,7 @@ struct FallTuning {
 ///
 /// To play: create() it, give it a display, a HUD and services, call onGameInit(), then runFrame() sixty times a
 /// second. Cells must lie inside the board, except where an operation says otherwise.
-class GameBoardLogic {
+class GameBoardLogic : public engine::Lifetime {
 public:
     static std::unique_ptr<GameBoardLogic> create(int levelId, const LevelConfig& config);
     GameBoardLogic();
@@ -49,8 +51,6 @@ public:
     BoardHud& hud() const;
     BoardServices& services() const;
     void playSound(std::string_view path) const { services().playSound(path); }
-    /// `callback` in a form that may be handed to the outside: it does nothing once the board is gone.
-    Completion guarded(std::function<void()> callback) const;
 
     // Frames (GameBoardFrame.cpp)
     void onGameInit();
@@ -68,7 +68,10 @@ public:
 
     // Queueing. Each returns the action, for the caller to fill in its parameters.
     GameBoardActionDataSet& addGameAction(ActionPtr action) { return gameActions.add(std::move(action)); }
-    GameBoardActionDataSet& addDestructionPlanAction(ActionPtr action) { return destructionPlans.add(std::move(action)); }
+    GameBoardActionDataSet& addDestructionPlanAction(ActionPtr action)
+    {
+        return destructionPlans.add(std::move(action));
+    }
     GameBoardActionDataSet& addDestroyAction(ActionPtr action) { return destroyActions.add(std::move(action)); }
     GameBoardActionDataSet& addPropAction(ActionPtr action) { return propActions.add(std::move(action)); }
     GameBoardActionDataSet& addFallingAction(ActionPtr action) { return fallingActions.add(std::move(action)); }
@@ -247,6 +250,7 @@ public:
     Grid<int> matchHelpMap;
     Grid<int> effectHelpMap;
     ItemSideEffectMap sideEffects;
+    RuleState rules;
 
     std::shared_ptr<RandomObject> random = RandomObject::create();
     std::unique_ptr<GameMode> gameMode;
@@ -265,7 +269,6 @@ private:
     bool countsOnCollectFloors(IntCoord cell, GameItemStatusType status) const;
 
     BoardServices* _services = nullptr;
-    std::shared_ptr<void> _life = std::make_shared<char>();
     mutable std::optional<bool> _collectFloorPresent;
     mutable std::optional<bool> _conveyorPresent;
     mutable std::optional<bool> _flipFloorPresent;

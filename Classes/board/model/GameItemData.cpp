@@ -202,9 +202,15 @@ bool GameItemData::canBeCoverByMatch() const
     return isColorful() && isUsable && isAvailable() && !isEmpty && isAtRest() && !hasFurball() && dandelion.empty();
 }
 
-bool GameItemData::canBeEliminateByMatch() const { return !hasLock() && canBeMixToSpecialByMatch(); }
+bool GameItemData::canBeEliminateByMatch() const
+{
+    return !hasLock() && canBeMixToSpecialByMatch();
+}
 
-bool GameItemData::canBeMixToSpecialByMatch() const { return itemType != GameItemType::ColoredBlocker; }
+bool GameItemData::canBeMixToSpecialByMatch() const
+{
+    return itemType != GameItemType::ColoredBlocker;
+}
 
 bool GameItemData::canBeEliminateBySpecial() const
 {
@@ -213,7 +219,10 @@ bool GameItemData::canBeEliminateBySpecial() const
            (isOneOf(Coin, Crystal, Balloon, HoneyJar, AddTime) || (itemType == Animal && !isColorBomb()));
 }
 
-bool GameItemData::canBeEliminateByBirdAnimal() const { return isItemCanBeEliminateByBridBird() && !isEntering; }
+bool GameItemData::canBeEliminateByBirdAnimal() const
+{
+    return isItemCanBeEliminateByBridBird() && !isEntering;
+}
 
 bool GameItemData::isItemCanBeEliminateByBridBird() const
 {
@@ -237,9 +246,15 @@ bool GameItemData::isBlockerCanBeCoverByBirdBrid() const
     return isAvailable() && (isLayeredBlocker(*this) || isOneOf(GameItemType::Roost, GameItemType::HoneyJar));
 }
 
-bool GameItemData::isQuestionMarkcanBeDestroy() const { return !hasCover() && isAvailable(); }
+bool GameItemData::isQuestionMarkcanBeDestroy() const
+{
+    return !hasCover() && isAvailable();
+}
 
-bool GameItemData::canEffectLightUp() const { return isUsable && !isBlocked && !isEmpty && isQuestionMarkcanBeDestroy(); }
+bool GameItemData::canEffectLightUp() const
+{
+    return isUsable && !isBlocked && !isEmpty && isQuestionMarkcanBeDestroy();
+}
 
 bool GameItemData::canBeEffectByHammer() const
 {
@@ -247,9 +262,15 @@ bool GameItemData::canBeEffectByHammer() const
     return isAvailable() && !isOneOf(None, Ingredient, Octopus, HoneyJar) && !(itemType == Animal && isColorBomb());
 }
 
-bool GameItemData::isPermanentBlocker() const { return isOneOf(GameItemType::Roost, GameItemType::Octopus); }
+bool GameItemData::isPermanentBlocker() const
+{
+    return isOneOf(GameItemType::Roost, GameItemType::Octopus);
+}
 
-bool GameItemData::canBeComboNum() const { return isNormalAnimal(); }
+bool GameItemData::canBeComboNum() const
+{
+    return isNormalAnimal();
+}
 
 bool GameItemData::canBeComboNumCrystal() const
 {
@@ -261,4 +282,7 @@ bool GameItemData::canBeComboNumBalloon() const
     return itemType == GameItemType::Balloon && special == AnimalTypeConfig::None;
 }
 
-bool GameItemData::canBeComboNumRabbit() const { return false; }
+bool GameItemData::canBeComboNumRabbit() const
+{
+    return false;
+}

@@ -22,7 +22,10 @@ struct OrderKey {
 
 namespace orders {
 
-constexpr OrderKey animal(AnimalTypeConfig color) { return {GameItemOrderType::Animal, toInt(color)}; }
+constexpr OrderKey animal(AnimalTypeConfig color)
+{
+    return {GameItemOrderType::Animal, toInt(color)};
+}
 
 inline constexpr OrderKey kLine{GameItemOrderType::Special, 1};
 inline constexpr OrderKey kWrap{GameItemOrderType::Special, 2};

@@ -24,4 +24,7 @@ constexpr int stepsBetween(IntCoord a, IntCoord b)
     return (step.row < 0 ? -step.row : step.row) + (step.col < 0 ? -step.col : step.col);
 }
 
-constexpr bool areNeighbours(IntCoord a, IntCoord b) { return stepsBetween(a, b) == 1; }
+constexpr bool areNeighbours(IntCoord a, IntCoord b)
+{
+    return stepsBetween(a, b) == 1;
+}

@@ -29,7 +29,10 @@ void ItemSideEffectMap::sub(IntCoord cell, TileSide side)
         set(cell, each, std::max(get(cell, each) - 1, 0));
 }
 
-int ItemSideEffectMap::get(IntCoord cell, TileSide side) const { return isSingleSide(side) ? _hits[cell][toInt(side)] : 0; }
+int ItemSideEffectMap::get(IntCoord cell, TileSide side) const
+{
+    return isSingleSide(side) ? _hits[cell][toInt(side)] : 0;
+}
 
 void ItemSideEffectMap::set(IntCoord cell, TileSide side, int value)
 {

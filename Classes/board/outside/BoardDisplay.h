@@ -72,19 +72,33 @@ public:
     virtual void playColorSpreadFlight(IntCoord /*target*/, IntCoord /*colorBomb*/) {}
 
     // Between moves
-    /// What `from` shows flies to `to`, whose record is `item` already. All of a reshuffle's flights start in one frame.
+    /// What `from` shows flies to `to`, whose record is `item` already. All of a reshuffle's flights start in one
+    /// frame.
     virtual void startRefreshFlight(IntCoord /*from*/, IntCoord /*to*/, const GameItemData& /*item*/) {}
     virtual void endRefreshFlight(IntCoord /*to*/) {}
     virtual void playChangeCrystalColor(IntCoord, AnimalTypeConfig /*color*/) {}
-    virtual void playVenomSpread(IntCoord /*from*/, IntCoord /*to*/, GameItemType /*source*/, Completion done) { done(); }
+    virtual void playVenomSpread(IntCoord /*from*/, IntCoord /*to*/, GameItemType /*source*/, Completion done)
+    {
+        done();
+    }
     /// The target has been redrawn as venom, so the effect that playVenomSpread left on it can go.
     virtual void endVenomSpread(IntCoord /*from*/) {}
     /// Leaves the furball showing on `to`.
-    virtual void playFurballTransfer(IntCoord /*from*/, IntCoord /*to*/, GameItemFurballType, Completion done) { done(); }
+    virtual void playFurballTransfer(IntCoord /*from*/, IntCoord /*to*/, GameItemFurballType, Completion done)
+    {
+        done();
+    }
     virtual void playRoostReplace(IntCoord, Completion done) { done(); }
-    virtual void playRoostFlight(IntCoord /*from*/, IntCoord /*to*/, const GameItemData& /*roost*/, Completion done) { done(); }
+    virtual void playRoostFlight(IntCoord /*from*/, IntCoord /*to*/, const GameItemData& /*roost*/, Completion done)
+    {
+        done();
+    }
     virtual void playDandelionReplace(IntCoord, Completion done) { done(); }
-    virtual void playDandelionFlight(IntCoord /*from*/, IntCoord /*to*/, const GameItemData& /*carrier*/, Completion done) { done(); }
+    virtual void playDandelionFlight(IntCoord /*from*/, IntCoord /*to*/, const GameItemData& /*carrier*/,
+                                     Completion done)
+    {
+        done();
+    }
     virtual void playBlackCuteBallRecover(IntCoord, Completion done) { done(); }
     /// The ball knocks out the item that it lands on.
     virtual void playBlackCuteBallJump(IntCoord /*from*/, IntCoord /*to*/, Completion done) { done(); }
