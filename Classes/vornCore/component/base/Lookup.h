@@ -20,6 +20,16 @@ auto valueAt(Map& map, const Key& key) -> decltype(&map.begin()->second)
     return found == map.end() ? nullptr : &found->second;
 }
 
+/// The first element whose `member` equals `wanted`, or null.
+template <class List, class Member, class Value>
+auto findBy(List& list, Member member, const Value& wanted) -> decltype(&list[0])
+{
+    for (auto& element : list)
+        if (element.*member == wanted)
+            return &element;
+    return nullptr;
+}
+
 /// What a lookup found, or else a shared zero or empty value.
 template <class T>
 const T& orEmpty(const T* found)
