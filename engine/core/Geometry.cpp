@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include <initializer_list>
+
 namespace engine {
 namespace {
 
