@@ -34,6 +34,7 @@ struct Size {
     explicit Size(Vec2 extent) : width(extent.x), height(extent.y) {}
 
     Vec2 toVec2() const { return {width, height}; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
     constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
     constexpr Size operator/(float divisor) const { return {width / divisor, height / divisor}; }
     bool operator==(const Size&) const = default;
@@ -55,7 +56,7 @@ struct Rect {
     float getMidY() const { return origin.y + size.height / 2; }
     float getMaxY() const { return origin.y + size.height; }
     Vec2 getCenter() const { return {getMidX(), getMidY()}; }
-    bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
+    bool isEmpty() const { return size.isEmpty(); }
 
     /// Edges count as inside, in both tests.
     bool containsPoint(Vec2 point) const;

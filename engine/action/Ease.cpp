@@ -1,0 +1,76 @@
+#include "engine/action/Ease.h"
+
+#include "engine/core/Geometry.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float bounceOut(float t)
+{
+    struct Arc {
+        float end, middle, floor;
+    };
+    constexpr float kWidth = 2.75f;
+    constexpr Arc kArcs[] = {{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {kWidth, 2.625f, 0.984375f}};
+    const float x = t * kWidth;
+    for (const Arc& arc : kArcs) {
+        if (x < arc.end)
+            return (x - arc.middle) * (x - arc.middle) + arc.floor;
+    }
+    return 1;
+}
+
+float elasticIn(float t, float period)
+{
+    if (period <= 0)
+        period = kDefaultElasticPeriod;
+    return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / period);
+}
+
+float backIn(float t, float)
+{
+    constexpr float kOvershoot = 1.70158f; // a tenth of the way
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+}
+
+/// The "in" curve of each family, in the order of the enum. The other two are made by mirroring it.
+constexpr float (*kInCurves[])(float t, float parameter) = {
+    [](float t, float) { return 1 - std::cos(t * kPi / 2); },
+    [](float t, float) { return t * t; },
+    [](float t, float) { return t * t * t; },
+    [](float t, float) { return t * t * t * t; },
+    [](float t, float) { return t * t * t * t * t; },
+    [](float t, float) { return std::exp2(10 * (t - 1)); },
+    [](float t, float) { return 1 - std::sqrt(1 - t * t); },
+    elasticIn,
+    backIn,
+    [](float t, float) { return 1 - bounceOut(1 - t); },
+    [](float t, float rate) { return std::pow(t, rate); },
+};
+
+} // namespace
+
+float applyEase(Ease ease, float t, float parameter)
+{
+    // An outer ease may overshoot; the curves hold only between the ends.
+    if (ease == Ease::Linear || t <= 0 || t >= 1)
+        return t;
+    if (ease == Ease::RateOut)
+        return std::pow(t, 1 / parameter);
+
+    enum Direction { In, Out, InOut, Count };
+    const int index = int(ease) - int(Ease::SineIn);
+    const auto in = [&](float x) { return kInCurves[index / Count](x, parameter); };
+    switch (index % Count) {
+    case In:
+        return in(t);
+    case Out:
+        return 1 - in(1 - t);
+    default:
+        return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+    }
+}
+
+} // namespace engine
