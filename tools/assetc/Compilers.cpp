@@ -5,6 +5,10 @@
 namespace assetc {
 
 // Each compiler is a function `void compileThing(Step&)` in its topic's folder.
+void compileActions(Step&);
+void compileGameData(Step&);
+void compilePreloadLists(Step&);
+void compileSceneLists(Step&);
 void copyFile(Step&);
 void copySystemFiles(Step&);
 
@@ -12,6 +16,10 @@ std::span<const Compiler> compilers()
 {
     // Steps start in this order, so the slow ones come first.
     static constexpr Compiler kCompilers[] = {
+        {"actions/*.json", Grouping::AllFiles, compileActions},
+        {"gamedata/*.json", Grouping::AllFiles, compileGameData},
+        {"scene/*.json", Grouping::AllFiles, compileSceneLists},
+        {"preload/*.json", Grouping::AllFiles, compilePreloadLists},
         {"files/*", Grouping::EachFile, copyFile},
         {"system-files.json", Grouping::EachFile, copySystemFiles},
     };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tools/assetc/actions/ActionFile.h"
+
+#include <span>
+#include <string_view>
+
+namespace assetc {
+
+/// How the nodes of one type are written in the source: [name, parameters..., children...].
+struct ActionType {
+    enum Parameter {
+        Whole,
+        Decimal,
+        Point,
+        Angles,
+        Text,
+        ActionName,
+        /// A list of points that fills `kPathSlots` slots.
+        Path,
+    };
+    enum Children { None, One, Several };
+    static constexpr int kPathSlots = 10;
+
+    /// Its row in the file's schema.
+    ActionFile::Type stored() const;
+
+    std::string_view name;
+    std::vector<Parameter> parameters;
+    Children children = None;
+};
+
+/// By type id.
+std::span<const ActionType> actionTypes();
+
+} // namespace assetc

@@ -1,0 +1,145 @@
+#include "tools/assetc/core/Step.h"
+#include "tools/assetc/gamedata/GameDataFile.h"
+#include "tools/assetc/gamedata/Names.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetc {
+namespace {
+
+/// How a cell is written in the source.
+enum Form { Text, List, Whole, Hundredths, Animation };
+
+struct Column {
+    std::string_view key;
+    Form form;
+};
+
+struct Layout {
+    std::string_view name;
+    std::vector<Column> columns;
+    /// The table that the rows link to. Its name is also the key under which a row spells out its linked rows.
+    std::string_view linkedTable;
+};
+
+// clang-format off
+/// In file order.
+const Layout kLayouts[] = {
+    {"unused0"},
+    {"unused1"},
+    {"effects", {{"name", Text}, {"animation", Animation}, {"text2", Text}, {"text3", Text}}},
+    {"maps", {{"value0", Whole}, {"text1", Text}, {"levelCount", Whole}, {"text3", Text}}},
+    {"props", {{"name", Text}, {"value1", Whole}, {"anim2", Animation}, {"animation", Animation}, {"text4", Text},
+               {"anim5", Animation}, {"modes", List}, {"value7", Whole}, {"anim8", Animation}, {"id", Whole},
+               {"value10", Whole}, {"particles", Text}, {"anim12", Animation}, {"value13", Whole}}},
+    {"falling", {{"initialSpeed", Hundredths}, {"acceleration", Hundredths}, {"maxSpeed", Hundredths},
+                 {"portalSpeed", Hundredths}, {"value4", Whole}}},
+    {"unused6"},
+    {"prevProps", {{"name", Text}, {"value1", Whole}, {"anim2", Animation}, {"animation", Animation}, {"text4", Text},
+                   {"anim5", Animation}, {"modes", List}, {"value7", Whole}, {"anim8", Animation}, {"id", Whole},
+                   {"value10", Whole}, {"anim12", Animation}}},
+    {"items", {{"id", Whole}, {"animation", Animation}, {"text2", Text}, {"text3", Text}, {"text4", Text},
+               {"text5", Text}}},
+    {"goods", {{"item", Whole}, {"count", Whole}}},
+    {"signDays", {{"goods", List}}},
+    {"lines", {{"animation", Animation}, {"text1", Text}, {"text2", Text}, {"text3", Text}, {"value4", Whole}}},
+    {"dialogs", {}, "lines"},
+    {"shop", {{"price", Text}, {"animation", Animation}, {"value2", Whole}, {"value3", Whole}, {"id", Whole}}, "goods"},
+    {"teach", {{"level", Whole}, {"animation", Animation}, {"text", Text}}},
+    {"rewards", {{"id", Whole}}, "goods"},
+    {"mapGifts", {{"openLevel", Whole}, {"standLevel", Whole}, {"value2", Whole}}, "goods"},
+};
+// clang-format on
+
+int tableNumber(std::string_view name)
+{
+    return int(std::ranges::find(kLayouts, name, &Layout::name) - std::begin(kLayouts));
+}
+
+GameDataFile::Kind kindOf(Form form)
+{
+    using Kind = GameDataFile::Kind;
+    return form == Text || form == List ? Kind::String : form == Animation ? Kind::Animation : Kind::Int;
+}
+
+std::string joined(const Json& list)
+{
+    std::string text;
+    for (const Json& item : list.items())
+        text += (text.empty() ? "" : ";") + (item.isString() ? item.string() : std::to_string(item.integer()));
+    return text;
+}
+
+class GameDataCompiler {
+public:
+    explicit GameDataCompiler(NameTable animations) : _animations(std::move(animations))
+    {
+        for (const Layout& layout : kLayouts) {
+            GameDataFile::Table& table = _file.tables.emplace_back(GameDataFile::Table{std::string(layout.name)});
+            for (const Column& column : layout.columns)
+                table.columns.push_back(kindOf(column.form));
+        }
+    }
+
+    /// Returns the row's position.
+    int addRow(int table, const Json& source)
+    {
+        const Layout& layout = kLayouts[table];
+        GameDataFile::Row row;
+        for (const Column& column : layout.columns)
+            row.cells.push_back(readCell(column.form, source.find(column.key)));
+        if (const int linked = tableNumber(layout.linkedTable); !layout.linkedTable.empty())
+            for (const Json& linkedRow : source.items(layout.linkedTable))
+                row.links.push_back({linked, addRow(linked, linkedRow)});
+        _file.tables[table].rows.push_back(std::move(row));
+        return int(_file.tables[table].rows.size()) - 1;
+    }
+
+    std::string bytes() const { return _file.bytes(); }
+
+private:
+    GameDataFile::Cell readCell(Form form, const std::optional<Json>& value) const
+    {
+        switch (form) {
+        case Text:
+            return value ? value->string() : "";
+        case List:
+            return value ? joined(*value) : "";
+        case Whole:
+            return value ? value->integer() : 0;
+        case Hundredths:
+            return value ? int(std::lround(value->number() * 100)) : 0;
+        case Animation:
+            break;
+        }
+        return value ? readAnimation(*value) : GameDataFile::Pair{-1, -1};
+    }
+
+    /// "file" for its first action, or ["file", action].
+    GameDataFile::Pair readAnimation(const Json& value) const
+    {
+        if (value.isString())
+            return {_animations.idOf(value), 0};
+        const std::vector<Json> parts = value.items(2);
+        return {_animations.idOf(parts[0]), parts[1].integer(0, INT16_MAX)};
+    }
+
+    NameTable _animations;
+    GameDataFile _file;
+};
+
+} // namespace
+
+void compileGameData(Step& step)
+{
+    GameDataCompiler compiler(animationIds(step));
+    // Table by table, so that the rows which are listed outright come before those that links spell out.
+    for (int table = 0; table < std::ssize(kLayouts); ++table)
+        for (const std::string& file : step.sources())
+            for (const Json& row : step.json(file).items(kLayouts[table].name))
+                compiler.addRow(table, row);
+    step.write("gamedata.bin", compiler.bytes());
+}
+
+} // namespace assetc
