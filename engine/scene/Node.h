@@ -145,7 +145,7 @@ public:
     /// Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
-    Color3B getColor() const { return _color; }
+    virtual Color3B getColor() const { return _color; }
     virtual void setColor(Color3B color);
     uint8_t getOpacity() const { return _opacity; }
     virtual void setOpacity(uint8_t opacity);
