@@ -8,13 +8,13 @@
 #include <string>
 
 namespace engine {
-class Texture;
+class Texture2D;
 }
 
 namespace engine::rig {
 
 struct AtlasRegion {
-    RefPtr<Texture> page;
+    RefPtr<Texture2D> page;
     Rect textureRect; ///< In fractions of the page, from its top left corner.
     Rect bounds;      ///< In units, around the pivot.
 };

@@ -33,7 +33,7 @@ struct Attachment {
     bool isBoundingBox() const { return !polygon.empty(); }
 
     std::string name;
-    RefPtr<Texture> page;
+    RefPtr<Texture2D> page;
     Rect textureRect;
     Vec2 topLeft, bottomLeft, topRight, bottomRight;
     std::vector<Vec2> polygon;
