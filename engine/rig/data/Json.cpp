@@ -30,7 +30,8 @@ bool Json::readFile(const std::string& path, const std::function<void(const Json
 
         rapidjson::Document document;
         if (document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size()).HasParseError())
-            throw Refusal{format("byte %zu: %s", document.GetErrorOffset(), GetParseError_En(document.GetParseError()))};
+            throw Refusal{
+                format("byte %zu: %s", document.GetErrorOffset(), GetParseError_En(document.GetParseError()))};
         read(Json(document, ""));
         return true;
     } catch (const Refusal& refusal) {

@@ -11,7 +11,8 @@ namespace {
 constexpr size_t kLeastPolygonPoints = 3;
 
 /// In the order of `Ease`.
-constexpr const char* kEaseFamilies[] = {"sine", "quad", "cubic", "quart", "quint", "expo", "circ", "elastic", "back", "bounce"};
+constexpr const char* kEaseFamilies[] = {"sine", "quad", "cubic",   "quart", "quint",
+                                         "expo", "circ", "elastic", "back",  "bounce"};
 static_assert(int(Ease::SineIn) + 3 * std::size(kEaseFamilies) == int(Ease::BounceInOut) + 1);
 
 struct BoneChannel {

@@ -1,0 +1,31 @@
+#include "vornCore/component/editorData/RigSoundTimeline.h"
+
+#include "vornCore/component/sound/SoundManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace cc {
+
+const RigSoundTimeline::Key* RigSoundTimeline::findCrossedKey(float lastTime, float time) const
+{
+    if (_keys.empty())
+        return nullptr;
+
+    // A step that loops is judged by its part in the new pass once that reaches a key, else by its part in the old one.
+    if (time < lastTime && time < _keys.front().time)
+        time = std::numeric_limits<float>::max();
+    else if (time < lastTime)
+        lastTime = -1;
+
+    const auto key = std::find_if(_keys.rbegin(), _keys.rend(), [time](const Key& k) { return k.time <= time; });
+    return key != _keys.rend() && lastTime < key->time && key->time < time ? &*key : nullptr;
+}
+
+void RigSoundTimeline::apply(engine::rig::Skeleton&, float lastTime, float time) const
+{
+    if (const Key* key = findCrossedKey(lastTime, time))
+        SoundManager::getInstance().playSound(key->soundId, false);
+}
+
+} // namespace cc
