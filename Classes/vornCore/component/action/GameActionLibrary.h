@@ -8,7 +8,7 @@
 #include <map>
 
 namespace engine {
-class FiniteTimeAction;
+class Action;
 class Node;
 } // namespace engine
 
@@ -20,8 +20,8 @@ enum class GameActionID : int32_t { Invalid = -1 };
 /// Turns the game actions of "gameaction.bin" into engine actions. Each is built once and cloned for every use.
 class GameActionLibrary : public SingletonT<GameActionLibrary> {
 public:
-    using Action = engine::FiniteTimeAction;
-    using ActionList = std::vector<engine::RefPtr<Action>>;
+    using Action = engine::Action;
+    using ActionList = std::vector<Action*>;
     /// Builds one node from its data and those of its children that could be built; may give null.
     using Creator = std::function<Action*(const ActionData&, const ActionList& children)>;
     /// Receives null for a game action without a tree; may give null.

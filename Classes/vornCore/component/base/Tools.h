@@ -40,7 +40,7 @@ public:
     /// The path is empty unless the picture was saved.
     using ScreenShotCallback = std::function<void(engine::RenderTexture*, const std::string& path)>;
     /// Draws `node`, or the running scene for null, into a new texture of the window's size; `save` also writes it to
-    /// a numbered PNG file.
+    /// a numbered PNG file. When no texture can be made, the callback and the caller both get null.
     static engine::RenderTexture* screenShot(bool save, const ScreenShotCallback& callback, engine::Node* node,
                                              engine::PixelFormat format);
     /// The same into a texture of the caller's, with file numbers of its own.

@@ -12,7 +12,6 @@ namespace engine {
 class Camera;
 class Node;
 class Scene;
-enum class CameraFlag : uint16_t;
 } // namespace engine
 
 namespace cc {
@@ -29,7 +28,7 @@ public:
     static constexpr int kNoLimit = -1;
 
     /// Makes a camera as a child of `node`.
-    void init(engine::Node* node, engine::CameraFlag cameraFlag);
+    void init(engine::Node* node, uint16_t cameraFlag);
     /// Takes the scene's default camera.
     void init(engine::Scene* scene);
     void clear();
@@ -105,6 +104,7 @@ private:
     engine::Vec2 clampToLimits(engine::Vec2 target) const;
     void moveTowards(engine::Vec2 target);
     void notifyIfMoved();
+    engine::Rect computeSceneRect() const;
 
     engine::WeakPtr<engine::Camera> _camera;
     engine::WeakPtr<engine::Node> _zoomLockObject;
