@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/io/FileUtils.h"
+#include "vornCore/component/base/SingletonT.h"
+
+namespace cc {
+
+/// Reads protected assets. In place of a file P the package may hold a descriptor "P.meta" that names two parts: P is
+/// the first, with its leading bytes unmasked, followed by the second. A part may be protected in its turn.
+class FileEncryptManager : public SingletonT<FileEncryptManager> {
+public:
+    /// Installs FileUtilsExtendAndroid, once.
+    static void active();
+
+    /// The file that a descriptor stands for. Empty, after a log line, when the descriptor is cut short, masks more
+    /// than its first part holds or leads back to itself.
+    static engine::Bytes getUnencryptData(const std::string& metaPath);
+    static std::string getUnencryptString(const std::string& metaPath);
+};
+
+/// File utilities whose whole-file reads prefer a file's protected twin.
+class FileUtilsExtendAndroid : public engine::FileUtils {
+public:
+    engine::Bytes getDataFromFile(const std::string& path) override;
+    std::string getStringFromFile(const std::string& path) override;
+};
+
+} // namespace cc
