@@ -36,12 +36,15 @@ public:
     int getUniformLocation(const std::string& name);
 
 private:
+    friend class ProgramState;
+
     bool build();
 
     std::string _vertexSource;
     std::string _fragmentSource;
     gl::Handle _name;
     bool _broken = false;
+    WeakPtr<Ref> _sharedState;
     std::unordered_map<std::string, int> _locations;
 };
 

@@ -23,7 +23,6 @@ public:
     /// What draws a node that has no state: the shared state of the default program.
     static ProgramState* getDefault();
     explicit ProgramState(Program* program) : _program(program) {}
-    ~ProgramState() override;
 
     Program* getProgram() const { return _program.get(); }
 

@@ -46,8 +46,8 @@ public:
 
     /// False when a rectangle in node space is certainly outside the view.
     bool isVisible(const Rect& area, const Mat4& transform) const;
-    /// How many pixels a design unit covers, for what is rasterised on demand.
-    float getPixelsPerUnit() const;
+    /// Whether drawing in a fully transparent colour would change nothing, and can be left out.
+    bool ignoresTransparent(const Material& material) const;
 
     /// Whether a scissor can clip to exactly this rectangle, that is, whether it ends up parallel to the frame.
     bool isAxisAligned(const Rect& area, const Mat4& transform) const;

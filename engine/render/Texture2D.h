@@ -32,7 +32,10 @@ public:
     void setPixelsPerUnit(float pixelsPerUnit);
     /// The texture coordinates of a rectangle given in design units from the top left.
     Rect toTexCoords(const Rect& rect) const;
+    bool containsPixels(const Rect& rect) const;
 
+    /// For a picture that is shown smaller than its pixels. Its parts must lie some pixels apart.
+    void requestMipmaps();
     /// Linear (antialiased) at first.
     TextureFilter getFilter() const { return _filter; }
     void setFilter(TextureFilter filter);
@@ -53,6 +56,7 @@ private:
     float _pixelsPerUnit = 1;
     PixelFormat _format = PixelFormat::RGBA8888;
     TextureFilter _filter = TextureFilter::Linear;
+    bool _wantsMipmaps = false;
     Image _image;
     std::string _path;
 

@@ -26,6 +26,8 @@ public:
     void removeAllTextures();
 
 private:
+    Texture2D* keep(Texture2D* texture, const std::string& key);
+
     std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
     RefPtr<Texture2D> _white;
 };

@@ -116,10 +116,16 @@ private:
         setStyle(style);
     }
 
+    static Label* createWithFont(const std::string& text, Font* font, float fontSize);
     bool setFont(Font* font);
+    bool hasEffects() const;
+    float getOutlineWidth() const;
     void layOut();
+    /// Generous bounds of what is drawn, which may overflow the content box.
+    Rect getReach() const;
     void buildRuns();
-    void addLayer(GlyphStyle glyphStyle, Color4B color, Vec2 offset);
+    void addLayer(const GlyphStyle& glyphStyle, Color4B color, Vec2 offset);
+    void addRules(float height);
     void addQuad(Texture2D* texture, const Quad& quad);
 
     std::string _text;

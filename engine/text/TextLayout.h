@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/text/Utf8.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +12,6 @@ class Font;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
-
-/// Malformed bytes become U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
 
 /// How a text is set, in design units.
 struct TextFormat {

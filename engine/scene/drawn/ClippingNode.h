@@ -28,7 +28,10 @@ public:
     void cleanup() override;
 
 private:
+    /// A stencil that has a parent enters and exits with that.
     Node* getParentlessStencil() const;
+    bool enterStencil();
+    void exitStencil();
     void pushClip(Renderer& renderer, const Mat4& transform);
 
     RefPtr<Node> _stencil;

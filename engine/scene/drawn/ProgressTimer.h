@@ -39,6 +39,7 @@ public:
 
 private:
     Rect getBarArea() const;
+    void drawPart(Renderer& renderer, const Mat4& transform, const Quad& quad, const std::vector<Vec2>& part) const;
 
     RefPtr<Sprite> _sprite;
     Type _type = Type::Radial;

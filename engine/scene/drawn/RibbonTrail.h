@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Texture2D.h"
+#include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
 
 #include <vector>
@@ -29,6 +30,9 @@ private:
         Vec2 position;
         float secondsLeft;
     };
+
+    /// The two edges of the ribbon at one point.
+    std::pair<Vertex, Vertex> getRung(size_t index) const;
 
     RefPtr<Texture2D> _texture;
     BlendFunc _blend;

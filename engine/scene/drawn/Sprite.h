@@ -67,8 +67,11 @@ protected:
     Rect getPictureArea() const;
     /// A quad that shows the part `part` of getPictureArea() in `area`, both before flipping.
     Quad makeQuad(const Rect& part, const Rect& area) const;
+    /// False when drawing would change no pixel.
+    bool shows(const Renderer& renderer, const Mat4& transform) const;
 
 private:
+    void setPicture(const Rect& rect, Vec2 offset, Size originalSize);
     Size getDrawnSize() const { return _stretchEnabled ? getContentSize() : _originalSize; }
     Rect getDrawnArea() const;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/RenderPass.h"
+
+namespace engine {
+
+/// Turns passes into GL calls. Between them the frame is bound, and nothing is clipped or masked. Needs a context.
+class GLPainter {
+public:
+    void paint(RenderPass& pass);
+
+    /// For a custom batch: gives the stencil bit that it may write the value for pixels outside the shape.
+    static void resetShapeBit(bool inverted);
+
+private:
+    void upload(const DrawList& list);
+    void draw(const Batch& batch, const Mat4& viewProjection);
+    ProgramState& getProgramState(const Batch& batch);
+
+    gl::Handle _vertexBuffer;
+    gl::Handle _indexBuffer;
+    RefPtr<ProgramState> _alphaTest;
+};
+
+} // namespace engine
