@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 foreach(entry
-        sdl=sdl2 mixer=SDL2_mixer gles=glesv2 freetype=freetype2 stb=stb
+        sdl=sdl2 mixer=SDL2_mixer gles=glesv2 egl=egl freetype=freetype2 stb=stb
         cjson=libcjson sqlite=sqlite3 curl=libcurl pugixml=pugixml zip=libzip zlib=zlib
         rsvg=librsvg-2.0 lame=lame httplib=cpp-httplib)
     string(REPLACE "=" ";" entry ${entry})

@@ -55,10 +55,10 @@ private:
         std::string path;
         std::string profile;
         float volume;
-        bool loop;
         bool paused = false;
     };
 
+    AudioEngine();
     void setPaused(int id, bool paused);
     const Voice* findActive(int id) const;
     bool isFull(const AudioProfile& profile) const;

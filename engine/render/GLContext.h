@@ -6,11 +6,8 @@
 /// What the engine knows of the GL context. Without one everything works but drawing, which does nothing.
 namespace engine::gl {
 
-/// The custom event that follows the making of a second or later context. The engine's own textures and programs
-/// come back by themselves; render textures come back blank.
-inline constexpr const char* kRendererRecreatedEvent = "event_renderer_recreated";
-
-/// The host calls this once a new context is current; it implies that any earlier one is gone.
+/// The host calls this once a new context is current; it implies that any earlier one is gone. Textures and programs
+/// come back by themselves, render textures come back blank, and from the second on kRendererRecreatedEvent is sent.
 void contextCreated();
 /// The host calls this before it destroys the context.
 void contextDestroyed();

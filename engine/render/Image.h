@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// RGBA pixels with premultiplied alpha, top row first. A plain value that any thread may make.
+/// RGBA pixels with premultiplied alpha, top row first.
 class Image {
 public:
     static constexpr int kMaxSide = 8192;

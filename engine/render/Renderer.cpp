@@ -50,8 +50,8 @@ Material normalised(Material material)
 
 Renderer& Renderer::getInstance()
 {
-    static Renderer instance;
-    return instance;
+    static auto* instance = new Renderer;
+    return *instance;
 }
 
 Renderer::Renderer() : _painter(std::make_unique<GLPainter>())

@@ -4,8 +4,8 @@ namespace engine {
 
 TextureCache& TextureCache::getInstance()
 {
-    static TextureCache instance;
-    return instance;
+    static auto* instance = new TextureCache;
+    return *instance;
 }
 
 Texture2D* TextureCache::addImage(const std::string& path)

@@ -1,5 +1,6 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
 #include <charconv>
@@ -41,13 +42,13 @@ private:
     bool _valid = true;
 };
 
-RefPtr<Font> BitmapFont::parse(std::string_view description, const std::string& folder)
+RefPtr<Font> BitmapFont::parse(std::string_view description, const std::string& file)
 {
     const auto font = makeRef<BitmapFont>();
     std::istringstream lines{std::string(description)};
     for (std::string line; std::getline(lines, line);) {
         Record record(line);
-        if (!font->read(record, folder) || !record.isValid())
+        if (!font->read(record, file) || !record.isValid())
             return nullptr;
     }
     if (font->_size <= 0 || font->_pixelsPerUnit <= 0 || font->_lineHeight <= 0 || font->_characters.empty())
@@ -60,7 +61,7 @@ RefPtr<Font> BitmapFont::parse(std::string_view description, const std::string& 
     return font;
 }
 
-bool BitmapFont::read(Record& record, const std::string& folder)
+bool BitmapFont::read(Record& record, const std::string& file)
 {
     if (record.kind() == "info") {
         _size = std::abs(record.number("size"));
@@ -69,7 +70,9 @@ bool BitmapFont::read(Record& record, const std::string& folder)
         _lineHeight = record.number("lineHeight");
         _base = record.number("base");
     } else if (record.kind() == "page") {
-        return _pages[record.number<int>("id")] = TextureCache::getInstance().addImage(folder + record.text("file"));
+        Texture2D* page = TextureCache::getInstance().addImage(pathBeside(file, record.text("file")));
+        _pages[record.number<int>("id")] = page;
+        return page;
     } else if (record.kind() == "char") {
         return readCharacter(record);
     } else if (record.kind() == "kerning") {

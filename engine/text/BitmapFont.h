@@ -11,8 +11,8 @@ namespace engine {
 /// A font of ready-made pictures. The format is in docs/sheets-and-fonts.md.
 class BitmapFont : public Font {
 public:
-    /// Null when the description is malformed or a picture is missing. `folder` is empty or ends in a slash.
-    static RefPtr<Font> parse(std::string_view description, const std::string& folder);
+    /// Null when the description is malformed or a picture is missing. Pictures lie beside `file`.
+    static RefPtr<Font> parse(std::string_view description, const std::string& file);
 
     float getLineHeight() const override { return _lineHeight / _size; }
     float getAscent() const override { return _base / _size; }
@@ -29,7 +29,7 @@ private:
         float advance;
     };
 
-    bool read(Record& record, const std::string& folder);
+    bool read(Record& record, const std::string& file);
     bool readCharacter(Record& record);
 
     float _size = 0;

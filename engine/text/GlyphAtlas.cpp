@@ -6,8 +6,8 @@ namespace engine {
 
 GlyphAtlas& GlyphAtlas::getInstance()
 {
-    static GlyphAtlas instance;
-    return instance;
+    static auto* instance = new GlyphAtlas;
+    return *instance;
 }
 
 const GlyphAtlas::Entry* GlyphAtlas::find(const Key& key) const

@@ -23,7 +23,7 @@ constexpr float kPixelScaleSteps = 8;
 float getPixelsPerUnit()
 {
     const View* view = Director::getInstance().getView();
-    return view ? std::max(std::round(view->getScale() * kPixelScaleSteps), 1.f) / kPixelScaleSteps : 1;
+    return view ? std::max(std::round(view->getPixelScale() * kPixelScaleSteps), 1.f) / kPixelScaleSteps : 1;
 }
 
 void slant(Quad& quad, float baseline)

@@ -19,7 +19,7 @@ void ClippingNode::setStencil(Node* stencil)
     exitStencil();
     _stencil = stencil;
     if (isRunning() && enterStencil())
-        stencil->onEnterTransitionDidFinish();
+        stencil->onEnterFinished();
 }
 
 void ClippingNode::visit(Renderer& renderer, const Mat4& parentTransform)
@@ -52,11 +52,11 @@ void ClippingNode::onEnter()
     enterStencil();
 }
 
-void ClippingNode::onEnterTransitionDidFinish()
+void ClippingNode::onEnterFinished()
 {
-    Node::onEnterTransitionDidFinish();
+    Node::onEnterFinished();
     if (Node* stencil = getParentlessStencil())
-        stencil->onEnterTransitionDidFinish();
+        stencil->onEnterFinished();
 }
 
 void ClippingNode::onExit()

@@ -23,7 +23,7 @@ public:
 
     void visit(Renderer& renderer, const Mat4& parentTransform) override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
+    void onEnterFinished() override;
     void onExit() override;
     void cleanup() override;
 

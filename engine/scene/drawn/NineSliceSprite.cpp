@@ -85,7 +85,7 @@ void NineSliceSprite::draw(Renderer& renderer, const Mat4& transform)
 {
     if (!_slicingEnabled)
         return Sprite::draw(renderer, transform);
-    const Size &original = getOriginalSize(), &drawn = getContentSize();
+    const Size original = getOriginalSize(), drawn = getContentSize();
     if (drawn.width <= 0 || drawn.height <= 0 || !shows(renderer, transform))
         return;
 
