@@ -39,8 +39,8 @@ bool OffscreenContext::open(int pixelsWide, int pixelsHigh)
     _display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglInitialize(_display, nullptr, nullptr) || !eglChooseConfig(_display, kConfigAttributes, &config, 1, &count) ||
-        count == 0)
+    if (!eglInitialize(_display, nullptr, nullptr) ||
+        !eglChooseConfig(_display, kConfigAttributes, &config, 1, &count) || count == 0)
         return false;
 
     const EGLint size[] = {EGL_WIDTH, pixelsWide, EGL_HEIGHT, pixelsHigh, EGL_NONE};

@@ -32,7 +32,8 @@ Color4B straightened(Color4B color)
 
 } // namespace
 
-Image::Image(int width, int height, Color4B fill) : _width(width), _height(height), _pixels(size_t(width) * height, fill)
+Image::Image(int width, int height, Color4B fill)
+    : _width(width), _height(height), _pixels(size_t(width) * height, fill)
 {
 }
 

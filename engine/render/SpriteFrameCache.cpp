@@ -20,7 +20,8 @@ std::optional<std::array<float, Count>> readNumbers(const Value& entry,
     if (entry.isNull())
         return fallback;
     std::string text = entry.asString();
-    std::ranges::replace_if(text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
     std::istringstream stream(text);
     std::array<float, Count> numbers{};
     for (float& number : numbers)

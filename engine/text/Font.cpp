@@ -40,8 +40,9 @@ Font* Font::getOutlineFont(const std::string& file)
 Font* Font::getBitmapFont(const std::string& file)
 {
     static auto* cache = new FontCache;
-    return getFont(*cache, file,
-                   [&](const Bytes& content) { return BitmapFont::parse(std::string(content.begin(), content.end()), file); });
+    return getFont(*cache, file, [&](const Bytes& content) {
+        return BitmapFont::parse(std::string(content.begin(), content.end()), file);
+    });
 }
 
 } // namespace engine

@@ -43,7 +43,8 @@ void boxBlur(Image& image, int radius, bool alongRows)
         for (int i = 0; i < length; ++i)
             sums[i + 1] = sums[i] + alpha(i);
         for (int i = 0; i < length; ++i)
-            alpha(i) = uint8_t((sums[std::min(i + radius + 1, length)] - sums[std::max(i - radius, 0)]) / (2 * radius + 1));
+            alpha(i) =
+                uint8_t((sums[std::min(i + radius + 1, length)] - sums[std::max(i - radius, 0)]) / (2 * radius + 1));
     }
 }
 
@@ -64,7 +65,8 @@ GlyphBitmap renderGlyph(FT_GlyphSlot slot, float penRadius)
     FT_Stroker stroker = nullptr;
     bool failed = FT_Get_Glyph(slot, &glyph);
     if (!failed && penRadius > 0 && !FT_Stroker_New(slot->library, &stroker)) {
-        FT_Stroker_Set(stroker, FT_Fixed(penRadius * kFixedOne), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, FT_Fixed(penRadius * kFixedOne), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         failed = FT_Glyph_Stroke(&glyph, stroker, true);
         FT_Stroker_Done(stroker);
     }

@@ -33,8 +33,8 @@ void ColorLayer::draw(Renderer& renderer, const Mat4& transform)
     const Material material{nullptr, getGLProgramState(), _blend};
     if (getDisplayedOpacity() == 0 && renderer.ignoresTransparent(material))
         return;
-    const Quad quad = Quad::fromRect({{}, getContentSize()}, {0, 0, 1, 1},
-                                     premultiplied(getDisplayedColor(), getDisplayedOpacity()));
+    const Quad quad =
+        Quad::fromRect({{}, getContentSize()}, {0, 0, 1, 1}, premultiplied(getDisplayedColor(), getDisplayedOpacity()));
     renderer.drawQuads(material, {&quad, 1}, transform, getGlobalZOrder());
 }
 

@@ -32,7 +32,7 @@ Polygon keepSide(const Polygon& polygon, Vec2 point, Vec2 normal)
 
 Polygon keepBar(Polygon polygon, const Rect& bar)
 {
-    for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)})
+    for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)})
         polygon = keepSide(keepSide(polygon, bar.origin, axis), bar.origin + bar.size.toVec2(), -axis);
     return polygon;
 }
@@ -106,7 +106,7 @@ void ProgressTimer::drawPart(Renderer& renderer, const Mat4& transform, const Qu
 
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
-    for (const Vec2 point : part) {
+    for (const Vec2& point : part) {
         const Vec2 fraction = (point - least) / (most - least);
         vertices.push_back({{point, 0}, color, glm::mix(quad.bottomLeft.texCoords, quad.topRight.texCoords, fraction)});
     }
