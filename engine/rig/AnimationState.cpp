@@ -16,7 +16,10 @@ TrackEntry* AnimationState::setAnimation(int track, const Animation& animation, 
 TrackEntry* AnimationState::addAnimation(int track, const Animation& animation, bool loop, float delay)
 {
     _tracksChanged = true;
-    return _tracks[track].emplace_back(std::make_shared<TrackEntry>(track, animation, loop, delay)).get();
+    Track& entries = _tracks[track];
+    if (entries.size() == 1 && entries[0]->_finished)
+        entries[0]->_sinceCompletion = 0;
+    return entries.emplace_back(std::make_shared<TrackEntry>(track, animation, loop, delay)).get();
 }
 
 void AnimationState::clearTrack(int track)
@@ -50,13 +53,12 @@ void AnimationState::collectCompletions()
 void AnimationState::collectCompletion(Track& track)
 {
     TrackEntry& entry = *track.front();
-    const bool completed = entry.takeCompletion();
-    if (completed)
-        _events.push_back({&TrackListeners::onComplete, track.front()});
+    if (!entry.takeCompletion())
+        return;
 
-    const bool isAwaited = track.size() > 1 && entry._sinceCompletion < 0;
-    if (isAwaited && (completed || entry._finished))
-        entry._sinceCompletion = completed ? entry._time - (entry._finished ? entry.duration() : 0) : 0;
+    _events.push_back({&TrackListeners::onComplete, track.front()});
+    if (track.size() > 1 && entry._sinceCompletion < 0)
+        entry._sinceCompletion = entry._finished ? entry._time - entry.duration() : entry._time;
 }
 
 // Runs a step after the completion, so that the entry's last pose is shown and its last keys are crossed.
