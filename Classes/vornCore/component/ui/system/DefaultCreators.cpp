@@ -1,0 +1,47 @@
+#include "vornCore/component/ui/UIManager.h"
+#include "vornCore/component/ui/box/UIAniBox.h"
+#include "vornCore/component/ui/box/UIButton.h"
+#include "vornCore/component/ui/box/UISkillButton.h"
+#include "vornCore/component/ui/label/UILabelFNT.h"
+#include "vornCore/component/ui/label/UILabelTTF.h"
+#include "vornCore/component/ui/toggle/UICheckBox.h"
+#include "vornCore/component/ui/toggle/UICheckBoxGroup.h"
+#include "vornCore/component/ui/toggle/UIDynamicCheckBoxGroup.h"
+#include "vornCore/component/ui/toggle/UIMultiLayerCheckBoxGroup.h"
+
+namespace cc {
+namespace {
+
+template <class Control>
+UIBase* create(const std::string& form, const std::string& element, const UISourceControlData& data)
+{
+    auto* control = new Control(form, element, data);
+    return autoreleaseIf(control->init(), control);
+}
+
+struct ControlKind {
+    int typeId; ///< As in the control data file.
+    decltype(&create<UIAniBox>) creator;
+};
+
+constexpr ControlKind kControlKinds[] = {
+    {0, create<UIAniBox>},
+    {1, create<UIButton>},
+    {2, create<UILabelTTF>},
+    {3, create<UILabelFNT>},
+    {5, create<UICheckBox>},
+    {6, create<UICheckBoxGroup>},
+    {7, create<UIMultiLayerCheckBoxGroup>},
+    {9, create<UISkillButton>},
+    {23, create<UIDynamicCheckBoxGroup>},
+};
+
+} // namespace
+
+void registerUIDefaultCreater()
+{
+    for (const auto& [typeId, creator] : kControlKinds)
+        UIManager::getInstance().registerUIControlCreateFunc(typeId, creator);
+}
+
+} // namespace cc
