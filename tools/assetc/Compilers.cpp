@@ -9,6 +9,7 @@ void compileActions(Step&);
 void compileGameData(Step&);
 void compilePreloadLists(Step&);
 void compileSceneLists(Step&);
+void compileSounds(Step&);
 void copyFile(Step&);
 void copySystemFiles(Step&);
 
@@ -20,6 +21,7 @@ std::span<const Compiler> compilers()
         {"gamedata/*.json", Grouping::AllFiles, compileGameData},
         {"scene/*.json", Grouping::AllFiles, compileSceneLists},
         {"preload/*.json", Grouping::AllFiles, compilePreloadLists},
+        {"audio/*.sounds.json", Grouping::EachFile, compileSounds},
         {"files/*", Grouping::EachFile, copyFile},
         {"system-files.json", Grouping::EachFile, copySystemFiles},
     };
