@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ParticleOptions.h"
+#include "engine/scene/particles/ParticleOptions.h"
 #include "vornCore/component/base/Lookup.h"
 #include "vornCore/component/particle/data/EventData.h"
 #include "vornCore/component/particle/data/TimeLine.h"

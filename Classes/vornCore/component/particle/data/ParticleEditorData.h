@@ -20,6 +20,8 @@ inline std::string joinParticlePath(const std::string& parent, const std::string
     return parent + '\\' + name;
 }
 
+std::vector<std::string> splitParticlePath(const std::string& path);
+
 /// What the definitions of groups, layers and emitters have in common.
 struct ParticleNodeEditorData {
     std::string name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ParticleOptions.h"
+#include "engine/scene/particles/ParticleOptions.h"
 
 #include <span>
 

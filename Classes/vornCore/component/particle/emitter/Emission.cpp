@@ -1,7 +1,7 @@
 #include "vornCore/component/particle/emitter/Emission.h"
 
 #include "engine/core/Random.h"
-#include "engine/scene/ParticleMath.h"
+#include "engine/scene/particles/ParticleMath.h"
 #include "vornCore/component/particle/data/ParticleTextureData.h"
 #include "vornCore/component/particle/emitter/CreateZone.h"
 

@@ -1,6 +1,6 @@
 #include "vornCore/component/particle/emitter/EmitterState.h"
 
-#include "engine/scene/ParticleMath.h"
+#include "engine/scene/particles/ParticleMath.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <array>
 #include <vector>
 
@@ -35,6 +37,8 @@ struct ExtendParticleBuffers {
     void copyParticle(int to, int from);
 
     float age(int index) const { return totalLife[index] - timeToLive[index]; }
+    engine::Vec4 color(int i) const { return {colorR[i], colorG[i], colorB[i], colorA[i]}; }
+    engine::Vec4 deltaColor(int i) const { return {deltaColorR[i], deltaColorG[i], deltaColorB[i], deltaColorA[i]}; }
     Channels colors() { return {&colorR, &colorG, &colorB, &colorA}; }
     Channels deltaColors() { return {&deltaColorR, &deltaColorG, &deltaColorB, &deltaColorA}; }
 };

@@ -11,6 +11,9 @@ namespace engine {
 /// The most particles that one system holds: their vertices must fit 16-bit indices.
 inline constexpr int kMaxParticles = 65536 / 4;
 
+/// Particles update after the nodes that may move their system.
+inline constexpr int kParticleUpdatePriority = 1;
+
 enum class ParticleMode : int8_t {
     Gravity, ///< particles fly under gravity and radial and tangential acceleration
     Radius,  ///< particles circle the origin; so does any other value
