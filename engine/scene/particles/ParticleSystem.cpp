@@ -84,7 +84,9 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 reference) const
     ParticleRandom random(uint32_t(std::rand()));
     Particle p{.timeToLive = random.around(o.life, o.lifeVar), .referenceAtBirth = reference};
 
-    const auto between = [&]<class T>(T start, T end) { return Moving<T>{start, (end - start) * ratePerSecond(1, p.timeToLive)}; };
+    const auto between = [&]<class T>(T start, T end) {
+        return Moving<T>{start, (end - start) * ratePerSecond(1, p.timeToLive)};
+    };
     const auto color = [&](Vec4 base, Vec4 var) {
         return glm::clamp(base + var * Vec4{random.next(), random.next(), random.next(), random.next()}, 0.f, 1.f);
     };
@@ -98,7 +100,8 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 reference) const
     p.size = length(o.startSize, o.startSizeVar, o.endSize, o.endSizeVar);
     const float startSpin = random.around(o.startSpin, o.startSpinVar);
     p.rotation = between(startSpin, random.around(o.endSpin, o.endSpinVar));
-    p.angle = {toRadians(random.around(o.angle, o.angleVar)), toRadians(random.around(o.rotatePerSecond, o.rotatePerSecondVar))};
+    p.angle = {toRadians(random.around(o.angle, o.angleVar)),
+               toRadians(random.around(o.rotatePerSecond, o.rotatePerSecondVar))};
     p.radius = length(o.startRadius, o.startRadiusVar, o.endRadius, o.endRadiusVar);
     p.position = {o.zoneHalfExtents * Vec2{random.next(), random.next()},
                   Vec2(std::cos(p.angle.value), std::sin(p.angle.value)) * random.around(o.speed, o.speedVar)};
@@ -115,7 +118,8 @@ void ParticleSystem::advance(Particle& p, float seconds) const
     p.size.advance(seconds);
     p.rotation.advance(seconds);
     if (options.emitterMode == ParticleMode::Gravity) {
-        p.position.rate += seconds * particleAcceleration(p.position.value, options.gravity, p.radialAccel, p.tangentialAccel);
+        p.position.rate +=
+            seconds * particleAcceleration(p.position.value, options.gravity, p.radialAccel, p.tangentialAccel);
         p.position.advance(seconds * options.yCoordFlipped);
         if (options.rotationIsDir)
             p.rotation.value = rotationAlong(p.position.rate);

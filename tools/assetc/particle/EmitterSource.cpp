@@ -95,7 +95,8 @@ void addSchedule(ExtendParticleData& record, const EmitterSource& source)
     record.totalParticles = source.require("count").integer(1, engine::kMaxParticles);
     const auto count = float(record.totalParticles);
     const float start = 100 * delay / record.duration;
-    record.timeLines[MaxParticles] = delay > 0 ? TimeLine{{{0, 0}, {start, 0}, {start, count}, {100, count}}} : constant(count);
+    record.timeLines[MaxParticles] =
+        delay > 0 ? TimeLine{{{0, 0}, {start, 0}, {start, count}, {100, count}}} : constant(count);
 }
 
 /// From "#rrggbb".

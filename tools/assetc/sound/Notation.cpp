@@ -57,7 +57,10 @@ public:
         return int(repeats);
     }
 
-    [[noreturn]] void fail(const std::string& reason) const { throw SourceError('"' + std::string(_text) + "\": " + reason); }
+    [[noreturn]] void fail(const std::string& reason) const
+    {
+        throw SourceError('"' + std::string(_text) + "\": " + reason);
+    }
 
 private:
     double number()

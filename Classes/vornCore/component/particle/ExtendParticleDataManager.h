@@ -11,9 +11,9 @@ namespace cc {
 class ExtendParticleDataManager : public SingletonT<ExtendParticleDataManager>, public ParticleFile {
 public:
     /// `x` and `y` lie in the space of the owner's parent. A sub-system's events have no owner.
-    using EventHandler = std::function<void(int type, const std::string& groupName, int value, float amount,
-                                            const std::string& soundName, engine::Node* node, ParticleGroup* owner,
-                                            float x, float y)>;
+    using EventHandler =
+        std::function<void(int type, const std::string& groupName, int value, float amount,
+                           const std::string& soundName, engine::Node* node, ParticleGroup* owner, float x, float y)>;
 
     /// Leaves editor mode, and adds the file's entries whose names are new. A damaged file is logged and adds nothing.
     bool initWithFile(const std::string& path);

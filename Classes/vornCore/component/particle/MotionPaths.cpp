@@ -60,7 +60,8 @@ Action* makeMotion(const PathPointData& point, float duration)
 {
     if (point.moveType == PathMoveType::Straight) {
         const Vec3 offset = vary(point.target, point.targetVar);
-        return act::spawn({act::moveBy(duration, Vec2(offset)), engine::makeAutoreleased<DepthMove>(duration, offset.z)});
+        return act::spawn(
+            {act::moveBy(duration, Vec2(offset)), engine::makeAutoreleased<DepthMove>(duration, offset.z)});
     }
     if (point.moveType == PathMoveType::Bezier) {
         const Vec2 control1 = vary(Vec2(point.control1), Vec2(point.control1Var));
@@ -75,7 +76,8 @@ Action* makeEventCall(const EventData& event)
     return act::callWithNode([event](engine::Node* node) {
         const auto* particleNode = dynamic_cast<ParticleNode*>(node);
         const bool hasOwner = particleNode && event.type != kParticleEventSound;
-        ExtendParticleDataManager::getInstance().fireEvent(event, node, hasOwner ? particleNode->eventParent.get() : nullptr, {});
+        ExtendParticleDataManager::getInstance().fireEvent(event, node,
+                                                           hasOwner ? particleNode->eventParent.get() : nullptr, {});
     });
 }
 
@@ -126,7 +128,8 @@ Action* makeRun(const std::string& name, const PathData& path, ParticleNode* nod
     if (!pass)
         return nullptr;
     if (path.rebuildEachPass)
-        return act::sequence({pass, act::call([name, node] { ExtendParticleDataManager::getInstance().runPathToNode(name, node); })});
+        return act::sequence(
+            {pass, act::call([name, node] { ExtendParticleDataManager::getInstance().runPathToNode(name, node); })});
     // The file's count is unsigned, so a negative one is as good as endless.
     return path.repeatForever || path.repeatCount < 0 ? act::repeatForever(pass) : act::repeat(pass, path.repeatCount);
 }

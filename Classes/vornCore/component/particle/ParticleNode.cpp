@@ -12,7 +12,8 @@ ParticleNode::ParticleNode()
     setCascadeOpacityEnabled(true);
 }
 
-void ParticleNode::setUp(const ParticleNodeEditorData& definition, ParticleGroup* group, std::optional<engine::Vec2> position)
+void ParticleNode::setUp(const ParticleNodeEditorData& definition, ParticleGroup* group,
+                         std::optional<engine::Vec2> position)
 {
     setName(definition.name);
     setPosition(position.value_or(engine::Vec2(definition.x, definition.y)));

@@ -22,7 +22,8 @@ public:
 
     /// Takes the name, place and z-order of a definition, joins `group`, and starts the definition's motion path.
     /// A `position` replaces the place, but not the start of the path.
-    void setUp(const ParticleNodeEditorData& definition, ParticleGroup* group, std::optional<engine::Vec2> position = {});
+    void setUp(const ParticleNodeEditorData& definition, ParticleGroup* group,
+               std::optional<engine::Vec2> position = {});
 
     /// Where its motion path starts from.
     engine::Vec3 originPosition;

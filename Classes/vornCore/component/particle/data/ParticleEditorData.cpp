@@ -12,8 +12,9 @@ std::vector<std::string> splitParticlePath(const std::string& path)
     return Tools::split(path, "\\");
 }
 
-ExtendParticleSystem* ParticleEmitterEditorData::createParticleEmitter(std::unordered_map<std::string, int>& descendants,
-                                                                       ParticleGroup* group, bool create) const
+ExtendParticleSystem*
+ParticleEmitterEditorData::createParticleEmitter(std::unordered_map<std::string, int>& descendants,
+                                                 ParticleGroup* group, bool create) const
 {
     if (!create)
         descendants.emplace(path, zOrder);

@@ -8,7 +8,8 @@ namespace cc {
 
 /// What a curve drives; the numbers are those of the particle file. A `Var` curve is the random spread of the one
 /// before it and a `Scale` curve is a percentage. Curves marked "life" run over a particle's life, the others over the
-/// emitter's cycle. An absent curve reads 0, so without `MoveScale` nothing moves and without `SizeScale` nothing shows.
+/// emitter's cycle. An absent curve reads 0, so without `MoveScale` nothing moves and without `SizeScale` nothing
+/// shows.
 enum class TimeLineType : std::int16_t {
     MaxParticles,
     Life,

@@ -211,7 +211,8 @@ private:
         const float half = std::max(0.f, _emitter.curves.now(FanHalfAngle));
         const float jitter = _emitter.curves.now(FanJitter);
         for (int n = 0; n < _emission.count; ++n) {
-            const float radians = toRadians(draw({middle - half + float(n) * 2 * half / float(_emission.count), jitter}));
+            const float radians =
+                toRadians(draw({middle - half + float(n) * 2 * half / float(_emission.count), jitter}));
             launchOne(_first + n, radians, draw(speed));
         }
     }

@@ -24,7 +24,7 @@ struct ParticleInheritance {
 /// The birth of one batch of particles.
 struct Emission {
     int count = 0;
-    engine::Vec2 referencePoint; ///< where the emitter is, by its position type
+    engine::Vec2 referencePoint;                          ///< where the emitter is, by its position type
     const ParticleDynamicTextrueData* flipBook = nullptr; ///< null, or with at least one step
     ParticleInheritance inherited;
     /// Gravity mode: told the angle (radians) and speed that each new particle starts with.

@@ -34,7 +34,8 @@ void ExtendParticleSystem::update(float seconds)
     seconds *= globleTimeScale_;
 
     const auto& manager = ExtendParticleDataManager::getInstance();
-    if (manager.editorMode && manager.selectedCreateZoneIndex >= 0 && manager.selectedEmitterPath == _state.record->path)
+    if (manager.editorMode && manager.selectedCreateZoneIndex >= 0 &&
+        manager.selectedEmitterPath == _state.record->path)
         createAndUpdateCreateZoneShow(manager.selectedCreateZoneIndex);
 
     if (_active)
@@ -48,7 +49,8 @@ void ExtendParticleSystem::update(float seconds)
     cc::advanceParticles(_state, seconds);
     const ExtendParticleBuffers& p = _state.particles;
     for (int i = 0; !_subSystems.empty() && i < _state.particleCount; ++i)
-        _subSystems.forEachInSlot(i, [&](ExtendParticleSystem& instance) { instance.setPosition(p.posX[i], p.posY[i]); });
+        _subSystems.forEachInSlot(i,
+                                  [&](ExtendParticleSystem& instance) { instance.setPosition(p.posX[i], p.posY[i]); });
     updateParticleQuads();
 }
 
@@ -56,8 +58,8 @@ void ExtendParticleSystem::runCycle(float seconds)
 {
     const float duration = _state.options.duration;
     _state.curves.setClock(_elapsed, duration);
-    const int target =
-        wholeCount(_state.curves.now(TimeLineType::MaxParticles) * __totalParticleCountFactor, _state.particles.maxCount);
+    const int target = wholeCount(_state.curves.now(TimeLineType::MaxParticles) * __totalParticleCountFactor,
+                                  _state.particles.maxCount);
     if (_continuousEmission)
         emitContinuously(target, seconds);
     else

@@ -137,7 +137,8 @@ void ExtendParticleSystemQuad::placeQuads()
 
     for (int i = 0; i < _state.particleCount; ++i) {
         const Vec2 centre = space.drawnPosition({p.posX[i], p.posY[i]}, {p.startPosX[i], p.startPosY[i]});
-        const float degrees = followsOrbit ? cc::roughHeading(centre - Vec2(p.prevX[i], p.prevY[i])) + 90 : p.rotation[i];
+        const float degrees =
+            followsOrbit ? cc::roughHeading(centre - Vec2(p.prevX[i], p.prevY[i])) + 90 : p.rotation[i];
         engine::placeQuad(_quads[i], centre + offset, drawnSize(i), degrees);
     }
 }
@@ -166,5 +167,6 @@ void ExtendParticleSystemQuad::turnFlipBookPages()
 void ExtendParticleSystemQuad::draw(engine::Renderer& renderer, const engine::Mat4& transform)
 {
     if (_state.particleCount > 0 && getTexture() && !getBatchNode())
-        renderer.drawQuads({getTexture(), getGLProgramState(), getBlendFunc()}, getQuads(), transform, getGlobalZOrder());
+        renderer.drawQuads({getTexture(), getGLProgramState(), getBlendFunc()}, getQuads(), transform,
+                           getGlobalZOrder());
 }

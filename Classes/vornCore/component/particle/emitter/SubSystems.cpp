@@ -33,7 +33,8 @@ void SubSystems::fill(const std::string& name, int slots, int zOrder)
 {
     const std::string path = joinParticlePath(_parent.emitterPath, name);
     for (Instances& instances = _byName[name]; std::ssize(instances) < slots;) {
-        ExtendParticleSystem* instance = instances.emplace_back(ExtendParticleSystemQuad::createNamed(name, path, zOrder));
+        ExtendParticleSystem* instance =
+            instances.emplace_back(ExtendParticleSystemQuad::createNamed(name, path, zOrder));
         instance->pauseEmissions();
         _parent.addChild(instance);
     }
