@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Application.h"
+#include "host/desktop/Options.h"
+
+#include <memory>
+
+namespace host {
+
+/// One run of the game on the desktop, with or without a window. Make it, then the GL context if there is to be one,
+/// then launch it. Failures throw std::runtime_error with a line for the user.
+class Game {
+public:
+    /// Checks the folders, points the engine at them and gives it its view.
+    explicit Game(const Options& options);
+    /// Ends the scenes and the sound, and commits what is unsaved.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    engine::GLContextAttributes getGLContextAttributes() const { return _application->getGLContextAttributes(); }
+    void launch();
+    /// Calls the game's hook when this changes something, and holds the sound while in the background.
+    void setInBackground(bool inBackground);
+
+private:
+    std::unique_ptr<engine::Application> _application;
+    bool _inBackground = false;
+};
+
+} // namespace host

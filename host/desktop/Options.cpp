@@ -1,0 +1,101 @@
+#include "host/desktop/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr int kLeastSide = 64;
+constexpr int kGreatestSide = 8192;
+
+[[noreturn]] void refuse(const std::string& problem)
+{
+    throw std::runtime_error(problem + " (try --help)");
+}
+
+std::optional<int> parseSide(std::string_view text)
+{
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    const bool valid = error == std::errc() && end == text.data() + text.size();
+    return valid && side >= kLeastSide && side <= kGreatestSide ? std::optional(side) : std::nullopt;
+}
+
+engine::Size parseSize(std::string_view text)
+{
+    const size_t cross = text.find('x');
+    const auto width = parseSide(text.substr(0, cross));
+    const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
+    if (!width || !height)
+        refuse("--size wants WxH with sides from " + std::to_string(kLeastSide) + " to " +
+               std::to_string(kGreatestSide) + ", not '" + std::string(text) + "'");
+    return engine::Size(*width, *height);
+}
+
+std::string getDefaultAssetFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "Resources";
+}
+
+std::string getDefaultSaveFolder()
+{
+    // The XDG rules ignore a relative path.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::string(data) + "/tarnaby";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/tarnaby";
+    refuse("HOME is not set, so --save-dir is needed");
+}
+
+} // namespace
+
+Options Options::parse(std::span<const std::string_view> arguments)
+{
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string option(arguments[i]);
+        const auto takeValue = [&] {
+            if (++i == arguments.size() || arguments[i].empty())
+                refuse(option + " needs a value");
+            return arguments[i];
+        };
+
+        if (option == "--help" || option == "-h")
+            return {.request = Request::Help};
+        else if (option == "--version")
+            return {.request = Request::Version};
+        else if (option == "--size")
+            options.size = parseSize(takeValue());
+        else if (option == "--assets")
+            options.assetFolder = takeValue();
+        else if (option == "--save-dir")
+            options.saveFolder = takeValue();
+        else
+            refuse("unknown option '" + option + "'");
+    }
+
+    if (options.assetFolder.empty())
+        options.assetFolder = getDefaultAssetFolder();
+    if (options.saveFolder.empty())
+        options.saveFolder = getDefaultSaveFolder();
+    return options;
+}
+
+const char* Options::usage()
+{
+    return R"(usage: tarnaby [options]
+
+  --size WxH       the size of the window in pixels (default: 720x1280, or less to fit the desktop)
+  --assets DIR     the game's resources (default: Resources, beside the program's folder)
+  --save-dir DIR   where progress is kept (default: tarnaby in $XDG_DATA_HOME or ~/.local/share)
+  --version        prints the version
+  --help           prints this text
+
+The mouse is a finger, and Escape is the back key.
+)";
+}
+
+} // namespace host
