@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The real window opens without a sound device, bears input, resizing and hiding, and ends cleanly. Takes the path of
+# the program, and needs an X server of its own.
+set -eu
+scratch=$(mktemp -d)
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# The X and GL libraries leak when they are unloaded.
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=absent "$1" --size 180x320 --save-dir "$scratch" &
+game=$!
+trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+until window=$(xdotool search --onlyvisible --name '^Tarnaby$' 2>/dev/null); do
+    kill -0 $game
+    sleep 0.1
+done
+xdotool getwindowgeometry "$window" | grep -q 180x320
+xdotool windowsize "$window" 400 300 mousemove --window "$window" 200 20 click 1 sleep 0.3
+xdotool windowunmap --sync "$window" sleep 0.3 windowmap --sync "$window" sleep 0.3
+
+kill -TERM $game
+wait $game
