@@ -47,8 +47,8 @@ TEST_F(ProtectedFiles, ATwinWinsOverThePlainFileForEveryReader)
 
 TEST_F(ProtectedFiles, ABadDescriptorGivesNothing)
 {
-    for (const char* bad : {"0020 06 0001 0000 'a' 0001 0000 'b'",   // masks more than "a" holds
-                            "0020 00 0001 0000 'a' 0001 0000 'p'",   // names itself
+    for (const char* bad : {"0020 06 0001 0000 'a' 0001 0000 'b'", // masks more than "a" holds
+                            "0020 00 0001 0000 'a' 0001 0000 'p'", // names itself
                             "0020 00 0001 0000 'p' 0001 0000 'p'"}) {
         folder.write("p.meta", bytes(bad));
         EXPECT_EQ(read("p"), "") << bad;

@@ -70,7 +70,8 @@ struct RunData : testing::Test {
 TEST_F(RunData, EveryCellReachesItsField)
 {
     EXPECT_EQ(cc::EditorDataManager::getInstance().getGameData().tables.size(), 17u);
-    EXPECT_THAT(table<RDEffectData>().getEffectByName("ray"), Pointee(FieldsAre("ray", cc::AnimationID{0, 2}, "b", "c")));
+    EXPECT_THAT(table<RDEffectData>().getEffectByName("ray"),
+                Pointee(FieldsAre("ray", cc::AnimationID{0, 2}, "b", "c")));
     EXPECT_THAT(table<RDEffectData>().getEffectByName("none"), Pointee(Field(&Effect::anim, cc::AnimationID{})));
     EXPECT_THAT(table<RDMapData>().getMapById(0), Pointee(FieldsAre("a", 1, 20, "b")));
     EXPECT_THAT(table<RDPropData>().getProp("Order", 10004),
@@ -81,13 +82,15 @@ TEST_F(RunData, EveryCellReachesItsField)
     EXPECT_THAT(std::tie(falling.tuning0, falling.tuning1, falling.tuning2, falling.tuning3, falling.tuningInt),
                 FieldsAre(4, 0.6f, 20, 8, 5));
     EXPECT_THAT(table<RDItemData>().getItemById(5), Pointee(FieldsAre("3", hat(0), 5, "2", "4", "5")));
-    EXPECT_THAT(table<RDDialogData>().getDialogListByIndex(1), Pointee(ElementsAre(FieldsAre(hat(0), "1", "2", "3", 4))));
+    EXPECT_THAT(table<RDDialogData>().getDialogListByIndex(1),
+                Pointee(ElementsAre(FieldsAre(hat(0), "1", "2", "3", 4))));
     EXPECT_THAT(table<RDShop>().getItemById(1), Pointee(FieldsAre("0.99", hat(0), 2, 3, 1)));
     EXPECT_THAT(table<RDShop>().getGoodsList(1), Pointee(ElementsAre(Goods{8, 9})));
     EXPECT_THAT(table<RDTeachData>().getTeachData(65535), Pointee(FieldsAre(65535, hat(4), "hello")));
     EXPECT_THAT(table<RDGoodsData>().getGoodsByIndex(2), Pointee(Goods{6, 3}));
     EXPECT_THAT(table<RDRewardData>().getGoodsList(3), Pointee(ElementsAre(Goods{4, 5}, Goods{6, 7})));
-    EXPECT_THAT(table<RDMapGiftData>().getMapGiftByEqualStandLevel(8), Pointee(FieldsAre(10, 8, 2, ElementsAre(Goods{2, 3}))));
+    EXPECT_THAT(table<RDMapGiftData>().getMapGiftByEqualStandLevel(8),
+                Pointee(FieldsAre(10, 8, 2, ElementsAre(Goods{2, 3}))));
 }
 
 TEST_F(RunData, AnswersQueriesAndMisses)
