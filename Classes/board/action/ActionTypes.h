@@ -26,6 +26,12 @@ enum class ActionState : int32_t {
     Animal,
     Falling,
     HalfOver,
+    Init, ///< this and the next five: the stages of a plan
+    Wait1,
+    Spread,
+    Wait2,
+    Bomb,
+    Wait3,
     Left,
     Right,
     Up,

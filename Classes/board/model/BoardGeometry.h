@@ -17,6 +17,12 @@ inline engine::Vec2 cellCenter(IntCoord cell)
     return {(cell.col - 0.5f) * kCellSize, (kBoardRows + 0.5f - cell.row) * kCellSize};
 }
 
+/// The point halfway between the centres of two cells.
+inline engine::Vec2 midpointOf(IntCoord first, IntCoord second)
+{
+    return (cellCenter(first) + cellCenter(second)) / 2.f;
+}
+
 /// A step between cells as a distance in board-view coordinates.
 inline engine::Vec2 stepOffset(IntCoord step)
 {

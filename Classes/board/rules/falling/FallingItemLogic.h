@@ -10,6 +10,9 @@ enum class FallEnd { Lands = 0, KeepsFalling = 1, WaitsBeforePortal = 2 };
 /// Decides which items move into the empty cells.
 class FallingItemLogic {
 public:
+    /// How long a diagonal move takes.
+    static constexpr int kSlideFrames = 8;
+
     /// Starts this frame's moves; true when there was one.
     static bool FallingGameItemCheck(GameBoardLogic& board);
 

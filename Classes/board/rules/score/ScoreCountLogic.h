@@ -4,6 +4,19 @@
 
 class GameBoardLogic;
 
+/// What one match group has achieved.
+struct GroupTally {
+    int group = 0;
+    AnimalTypeConfig special = AnimalTypeConfig::None; ///< the one that the group makes
+    IntCoord mergeCell;
+    int comboItemCount = 0; ///< plain animals
+    int crystalCount = 0;
+    int balloonCount = 0;
+    int specialBombScore = 0;
+    int coverEffectCount = 0; ///< ice layers, honey puddles and fences removed
+    bool goldTouch = false;   ///< one of its cells has the gold floor
+};
+
 /// The score tables, and the combo: the number of match groups that one move has made.
 class ScoreCountLogic {
 public:
@@ -15,6 +28,8 @@ public:
     static int getScoreWithItemBomb(const GameItemData& item);
     /// The bonus of a group that makes this special.
     static int getScoreWithSpecialTypeCombine(AnimalTypeConfig special);
+    /// `combo` is the group's place among all the groups of the move, counted from 1.
+    static int getGroupScore(const GroupTally& tally, int combo);
 
     static int getComboWithCount(const GameBoardLogic& board, int groups);
     static void addCombo(GameBoardLogic& board, int groups);

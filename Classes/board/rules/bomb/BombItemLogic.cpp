@@ -1,0 +1,187 @@
+#include "board/rules/bomb/BombItemLogic.h"
+
+#include "board/rules/RuleTools.h"
+#include "board/rules/destroy/Damage.h"
+#include "board/rules/match/MatchItemLogic.h"
+#include "board/rules/plans/PlanFrames.h"
+#include "board/rules/score/ScoreCountLogic.h"
+
+using enum AnimalTypeConfig;
+using Kind = GameItemActionType;
+using Status = GameItemStatusType;
+
+namespace {
+
+constexpr int kDetonationPoints = 200;
+constexpr int kRemovalPopupFrames = 10;
+constexpr float kBombAllPower = 4;
+
+/// How a kind of special goes off.
+struct SpecialRule {
+    AnimalTypeConfig special;
+    Kind plan;
+    float defaultPower;
+    OrderKey order;
+};
+
+constexpr SpecialRule kSpecialRules[] = {
+    {RowLine, Kind::RowSweep, 1.5f, orders::kLine},
+    {ColumnLine, Kind::ColumnSweep, 1.5f, orders::kLine},
+    {Wrap, Kind::WrapBlast, 2, orders::kWrap},
+    {ColorBomb, Kind::ColorClear, 2.5f, orders::kColorBomb},
+    {Butterfly, Kind::ButterflyFlight, 2.5f, orders::kButterfly},
+};
+
+void trigger(GameItemData& item)
+{
+    item.bombSource = {};
+    item.isTriggered = true;
+}
+
+void setOffBlast(GameBoardLogic& board, IntCoord at, const SpecialRule& rule, Detonation how)
+{
+    GameItemData& item = board.items[at];
+    if (how.own) {
+        trigger(item);
+        if (!item.isScored && (!how.noScore || rule.special == Wrap)) {
+            board.addScoreAction(kDetonationPoints, at);
+            item.isScored = true;
+        }
+        board.tryDoOrderList(at, rule.order);
+    }
+    GameBoardActionDataSet& plan = queuePlan(board, rule.plan, planFrames::kBlast, at);
+    plan.power = how.power;
+    plan.cellsC = item.lightUpExclude;
+}
+
+void setOffColorBomb(GameBoardLogic& board, IntCoord at, const SpecialRule& rule, Detonation how)
+{
+    trigger(board.items[at]);
+    GameBoardActionDataSet& plan = queuePlan(board, rule.plan, planFrames::kColorBomb, at);
+    plan.value = toInt(board.getBirdEliminateColor());
+    plan.power = how.power;
+    board.tryDoOrderList(at, rule.order);
+}
+
+void setOffButterfly(GameBoardLogic& board, IntCoord at, const SpecialRule& rule, Detonation how)
+{
+    trigger(board.items[at]);
+    const IntCoord aim = board.getButterflyAim();
+    if (aim.isNone())
+        return;
+    board.items[aim].isButterflyTarget = true;
+    GameBoardActionDataSet& plan = queuePlan(board, rule.plan, planFrames::kFlight, at, aim);
+    plan.colour = board.items[at].color;
+    plan.value = toInt(board.items[at].special);
+    plan.power = how.power;
+    board.tryDoOrderList(at, rule.order);
+}
+
+void removeGameItemBySpecialBomb(GameBoardLogic& board, IntCoord at, BombHit hit)
+{
+    GameItemData& item = board.items[at];
+    const bool leaves = item.coinLevel <= 1;
+    if (leaves && !item.isScored && item.special == None) {
+        const int points = int(hit.power) * ScoreCountLogic::getItemDestroyBaseScore(item.itemType);
+        board.addScoreAction(hit.noScore ? 0 : points, at, kRemovalPopupFrames);
+        item.isScored = true;
+    }
+    if (item.coinLevel > 0)
+        damage::hitCoin(board, at, 0);
+    else
+        item.addItemStatus(Status::Hit);
+}
+
+/// The cell of the item that a bomb at `at` really hits: one that is only starting to fall into the cell is missed,
+/// and the one that has only just left it is hit instead. None when there is no such item.
+IntCoord cellToHit(const GameBoardLogic& board, IntCoord at, BombHit hit)
+{
+    const GameItemData& item = board.items[at];
+    if (item.status == Status::Idle)
+        return at;
+    if (isLeaving(item) || !hit.hitMoving)
+        return {};
+    if (item.isSettled || hit.force)
+        return at;
+
+    const IntCoord below = at + stepAcross(TileSide::Down);
+    const GameItemData* fallen = board.items.find(below);
+    const bool hasJustLeft = fallen && fallen->canBeEliminateByBirdAnimal() && fallen->status == Status::Falling &&
+                             !fallen->isSettled && fallen->moveFrom == at;
+    return hasJustLeft ? below : IntCoord{};
+}
+
+bool isAvailableSpecial(const GameItemData& item)
+{
+    return item.itemType == GameItemType::Animal && isSpecial(item.special) && item.isAvailable();
+}
+
+} // namespace
+
+AnimalTypeConfig BombItemLogic::bombItemToChange(GameBoardLogic& board, IntCoord at, AnimalTypeConfig kind,
+                                                 Detonation how)
+{
+    if (!board.isPosValid(at) || board.items[at].isTriggered || !isSpecial(kind))
+        return None;
+
+    const SpecialRule& rule = *std::ranges::find(kSpecialRules, kind, &SpecialRule::special);
+    if (how.power <= 0)
+        how.power = rule.defaultPower;
+    const auto setOff = kind == ColorBomb ? setOffColorBomb : kind == Butterfly ? setOffButterfly : setOffBlast;
+    setOff(board, at, rule, how);
+    // The list belongs to the cell, where it would otherwise hold back the next special.
+    board.items[at].lightUpExclude.clear();
+    return kind;
+}
+
+AnimalTypeConfig BombItemLogic::BombItem(GameBoardLogic& board, IntCoord at, Detonation how)
+{
+    return board.isPosValid(at) ? bombItemToChange(board, at, board.items[at].special, how) : None;
+}
+
+BombHitResult BombItemLogic::tryCoverByBomb(GameBoardLogic& board, IntCoord at, BombHit hit)
+{
+    if (!board.isUsed(at) || !board.items[at].canBeEliminateBySpecial())
+        return BombHitResult::Nothing;
+    if (const IntCoord target = cellToHit(board, at, hit); !target.isNone())
+        removeGameItemBySpecialBomb(board, target, hit);
+    return board.items[at].itemType == GameItemType::Coin ? BombHitResult::Coin : BombHitResult::Hit;
+}
+
+void BombItemLogic::BombByMatch(GameBoardLogic& board)
+{
+    if (!hasIceFloors(board.modeId))
+        return;
+    for (const IntCoord at : board.items.positions()) {
+        GameItemData& item = board.items[at];
+        const int group = board.matchHelpMap[at];
+        if (group > 0 && item.status == Status::Matched && isSpecial(item.special) && !item.isTriggered)
+            item.lightUpExclude = MatchItemLogic::cellsOfGroup(board, group);
+    }
+}
+
+bool BombItemLogic::canBeBombByBirdBird(const GameBoardLogic& board, IntCoord at)
+{
+    return isAvailableSpecial(board.items[at]);
+}
+
+int BombItemLogic::getNumSpecialBomb(const GameBoardLogic& board)
+{
+    return int(std::ranges::count_if(board.items, [](const GameItemData& item) {
+        return isAvailableSpecial(item) &&
+               (!item.hasFurball() || item.hasLock() || item.furballType == GameItemFurballType::Grey);
+    }));
+}
+
+void BombItemLogic::bombAll(GameBoardLogic& board)
+{
+    for (const IntCoord at : board.findItems(isAvailableSpecial)) {
+        GameItemData& item = board.items[at];
+        if (at.col == 0 || item.hasLock())
+            continue;
+        if (item.hasFurball())
+            SpecialCoverLogic::specialCoverAtPos(board, at, {.power = kBombAllPower});
+        else
+            item.addItemStatus(Status::Hit);
+    }
+}

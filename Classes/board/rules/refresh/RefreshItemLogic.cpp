@@ -1,0 +1,86 @@
+#include "board/rules/refresh/RefreshItemLogic.h"
+
+#include "board/model/GameBoardLogic.h"
+#include "board/rules/refresh/Arrangement.h"
+#include "board/rules/refresh/Shuffle.h"
+#include "board/rules/swap/SwapItemLogic.h"
+
+namespace {
+
+constexpr int kFlightFrames = 55;
+
+/// The places where a move can be prepared, in random order.
+struct Areas {
+    std::vector<SwapArea> lines;
+    std::vector<SpecialSwapArea> specials;
+};
+
+Areas getProcessedGameBoard(GameBoardLogic& board)
+{
+    using enum SwapArea::Shape;
+    using enum TileSide;
+    Areas areas;
+    for (const IntCoord at : board.items.positions()) {
+        for (const SwapArea::Shape shape : {T, L, RL, I})
+            for (const TileSide direction : {Left, Right, Up, Down})
+                if (const SwapArea area(at, shape, direction); area.isValide(board))
+                    areas.lines.push_back(area);
+        for (const TileSide direction : {Down, Right})
+            if (const SpecialSwapArea area(at, direction); area.isValide(board))
+                areas.specials.push_back(area);
+    }
+    shuffleWith(*board.random, areas.lines);
+    shuffleWith(*board.random, areas.specials);
+    return areas;
+}
+
+bool hasSpecialsToCombine(const GameBoardLogic& board)
+{
+    return std::ranges::any_of(board.items, &GameItemData::isColorBomb) ||
+           std::ranges::count_if(board.items, isSpecial, &GameItemData::special) >= 2;
+}
+
+std::optional<Arrangement> findArrangement(GameBoardLogic& board)
+{
+    const Areas areas = getProcessedGameBoard(board);
+    const RefreshableItems pool(board.items);
+    for (const SwapArea& area : areas.lines)
+        if (auto found = Arrangement::tryWithSwapArea(board, pool, area))
+            return found;
+    if (hasSpecialsToCombine(board))
+        for (const SpecialSwapArea& area : areas.specials)
+            if (auto found = Arrangement::trySpecialSwapArea(board, pool, area))
+                return found;
+    return {};
+}
+
+} // namespace
+
+bool RefreshItemLogic::checkNeedRefresh(GameBoardLogic& board, int rowLimit)
+{
+    return !SwapItemLogic::hasPossibleSwap(board, rowLimit >= 1 ? rowLimit : board.items.rowCount());
+}
+
+bool RefreshItemLogic::tryRefresh(GameBoardLogic& board)
+{
+    const std::optional<Arrangement> arrangement = findArrangement(board);
+    if (arrangement)
+        board.replaceGameItemMap(arrangement->buildItems());
+    return arrangement.has_value();
+}
+
+int RefreshItemLogic::runRefreshAction(GameBoardLogic& board, bool asProp, const std::function<void()>& onDone)
+{
+    for (const IntCoord at : board.items.positions()) {
+        GameItemData& item = board.items[at];
+        ActionPtr flight =
+            GameBoardActionDataSet::create(GameItemActionType::RefreshFlight, kFlightFrames, at, item.position());
+        flight->state = ActionState::Pass;
+        if (asProp)
+            board.addPropAction(std::move(flight));
+        else
+            board.addGameAction(std::move(flight)).onDone = onDone;
+        item.setPosition(at);
+    }
+    return board.items.rowCount() * kBoardCols;
+}
