@@ -1,0 +1,79 @@
+#include "platform/progress/UserRef.h"
+
+#include "engine/io/KeyValueStore.h"
+#include "platform/progress/PairList.h"
+#include "vornCore/component/sound/SoundManager.h"
+
+using engine::KeyValueStore;
+
+namespace {
+
+template <class T>
+struct SavedField {
+    const char* key;
+    T UserRef::*member;
+};
+
+constexpr SavedField<int> kNumbers[] = {
+    {"UserDefault_MapId", &UserRef::mapId},
+    {"UserDefault_TopLevelId", &UserRef::topLevelId},
+};
+constexpr SavedField<bool> kFlags[] = {
+    {"UserDefault_isFirstTimeEnterMapCover", &UserRef::isFirstTimeEnterMapCover},
+    {"UserDefault_isFirstMapTeachingComplete", &UserRef::isFirstMapTeachingComplete},
+    {"UserDefault_isFirstTimeEnterGame", &UserRef::isFirstTimeEnterGame},
+    {"UserDefault_isFirstTimeCreatePrePropNode", &UserRef::isFirstTimeCreatePrePropNode},
+};
+constexpr const char* kTeachKey = "UserDefault_TeachVec";
+constexpr const char* kFirstPlayKey = "UserDefault_dateOfFirstPlay";
+constexpr const char* kMusicKey = "UserDefault_Music";
+constexpr const char* kSoundKey = "UserDefault_Sound";
+
+} // namespace
+
+void UserRef::load()
+{
+    const KeyValueStore& store = KeyValueStore::getInstance();
+    const UserRef newPlayer;
+    for (const auto& [key, member] : kNumbers)
+        this->*member = store.getInt(key, newPlayer.*member);
+    for (const auto& [key, member] : kFlags)
+        this->*member = store.getBool(key, newPlayer.*member);
+    parseTeachVecDataFromString(store.getString(kTeachKey));
+    dateOfFirstPlay = store.getString(kFirstPlayKey, dateOfFirstPlay);
+}
+
+void UserRef::save() const
+{
+    KeyValueStore& store = KeyValueStore::getInstance();
+    for (const auto& [key, member] : kNumbers)
+        store.setInt(key, this->*member);
+    for (const auto& [key, member] : kFlags)
+        store.setBool(key, this->*member);
+    store.setString(kTeachKey, teachVecDataToString());
+    store.setString(kFirstPlayKey, dateOfFirstPlay);
+}
+
+std::string UserRef::teachVecDataToString() const
+{
+    return PairList::toText(teachDone);
+}
+
+void UserRef::parseTeachVecDataFromString(const std::string& text)
+{
+    PairList::parseInto(teachDone, text);
+}
+
+void UserExtendRef::load()
+{
+    cc::SoundManager& sound = cc::SoundManager::getInstance();
+    sound.setMusicCanPlay(KeyValueStore::getInstance().getBool(kMusicKey, true));
+    sound.setSoundCanPlay(KeyValueStore::getInstance().getBool(kSoundKey, true));
+}
+
+void UserExtendRef::save() const
+{
+    const cc::SoundManager& sound = cc::SoundManager::getInstance();
+    KeyValueStore::getInstance().setBool(kMusicKey, sound.isMusicCanPlay());
+    KeyValueStore::getInstance().setBool(kSoundKey, sound.isSoundCanPlay());
+}

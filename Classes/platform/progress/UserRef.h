@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+/// How far the player has come. Read the fields; change them through UserManager, which saves.
+class UserRef {
+public:
+    int mapId = 0;
+    /// The highest unlocked level.
+    int topLevelId = 1;
+    /// The world map's introduction is still to play.
+    bool isFirstTimeEnterMapCover = true;
+    bool isFirstMapTeachingComplete = false;
+    /// No level has been won yet.
+    bool isFirstTimeEnterGame = true;
+    bool isFirstTimeCreatePrePropNode = true;
+    /// Whether a level's guide has been shown.
+    std::map<int, bool> teachDone;
+    /// Such as "2024-3-9"; empty before the first start.
+    std::string dateOfFirstPlay;
+
+    int getTopLevelId() const { return topLevelId; }
+
+    void load();
+    void save() const;
+    std::string teachVecDataToString() const;
+    void parseTeachVecDataFromString(const std::string& text);
+};
+
+/// The settings. Their values live in the sound manager.
+class UserExtendRef {
+public:
+    void load();
+    void save() const;
+};
