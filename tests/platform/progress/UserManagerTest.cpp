@@ -1,0 +1,60 @@
+#include "platform/progress/UserManager.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/stage/Stage.h"
+#include "vornCore/component/sound/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+
+struct UserManagerTest : test::Stage {
+    UserManagerTest() { FileUtils::setWritablePath(folder.path()); }
+    ~UserManagerTest() override { FileUtils::setWritablePath(""); }
+    KeyValueStore onDisk() const { return KeyValueStore(folder.path(KeyValueStore::kFileName)); }
+
+    test::TempFolder folder;
+    UserManager user;
+};
+
+TEST_F(UserManagerTest, TheChangesOfAFrameReachTheDiskTogetherAtItsEnd)
+{
+    user.load();
+    EXPECT_EQ(user.getUserRef().topLevelId, 1);
+    EXPECT_TRUE(user.getUserRef().isFirstTimeEnterGame);
+
+    user.setTopLevelId(13);
+    user.setIsFirstTimeEnterGame(false);
+    user.setIsCompleteTeachMap(5, true);
+    user.setUserScore(12, 42000);
+    user.setUserScore(3, 0);
+    cc::SoundManager::getInstance().setSoundCanPlay(false);
+    user.save(SaveState::Settings);
+    EXPECT_FALSE(onDisk().contains("UserDefault_TopLevelId"));
+    step();
+    EXPECT_EQ(onDisk().getInt("UserDefault_TopLevelId"), 13);
+    EXPECT_EQ(onDisk().getString("UserDefault_Score"), "3_0,12_42000,");
+    EXPECT_EQ(onDisk().getString("UserDefault_TeachVec"), "5_1,");
+
+    cc::SoundManager::getInstance().setSoundCanPlay(true);
+    UserManager restarted;
+    restarted.load();
+    EXPECT_EQ(restarted.getUserRef().topLevelId, 13);
+    EXPECT_FALSE(restarted.getUserRef().isFirstTimeEnterGame);
+    EXPECT_TRUE(restarted.isLevelPass(3));
+    EXPECT_FALSE(cc::SoundManager::getInstance().isSoundCanPlay());
+    EXPECT_TRUE(cc::SoundManager::getInstance().isMusicCanPlay());
+}
+
+TEST_F(UserManagerTest, DamagedPairsAreSkipped)
+{
+    KeyValueStore::getInstance().setString("UserDefault_Score", "4_900,,5,6_,_,7__1200,8_x");
+    KeyValueStore::getInstance().setString("UserDefault_TeachVec", "5_1,6_0,9_2,");
+    user.load();
+    EXPECT_EQ(user.scoreVecDataToString(), "4_900,7_1200,8_0,");
+    EXPECT_EQ(user.getUserRef().teachVecDataToString(), "5_1,6_0,9_1,");
+}
+
+} // namespace
