@@ -7,7 +7,8 @@ std::shared_ptr<Backend> backend;
 
 const char* typeCode(const Value& value)
 {
-    static constexpr const char* kCodes[std::variant_size_v<Value>] = {"V", "Z", "I", "J", "F", "D", "Ljava/lang/String;"};
+    static constexpr const char* kCodes[std::variant_size_v<Value>] = {
+        "V", "Z", "I", "J", "F", "D", "Ljava/lang/String;"};
     return kCodes[value.index()];
 }
 

@@ -77,17 +77,16 @@ jvalue toArgument(JNIEnv* env, const Value& value)
 Value invoke(JNIEnv* env, jclass type, jmethodID method, const jvalue* arguments, const Value& zero)
 {
     return std::visit(
-        Overloaded{
-            [&](Nothing) -> Value { return env->CallStaticVoidMethodA(type, method, arguments), Nothing(); },
-            [&](bool) -> Value { return env->CallStaticBooleanMethodA(type, method, arguments) == JNI_TRUE; },
-            [&](int32_t) -> Value { return int32_t(env->CallStaticIntMethodA(type, method, arguments)); },
-            [&](int64_t) -> Value { return int64_t(env->CallStaticLongMethodA(type, method, arguments)); },
-            [&](float) -> Value { return env->CallStaticFloatMethodA(type, method, arguments); },
-            [&](double) -> Value { return env->CallStaticDoubleMethodA(type, method, arguments); },
-            [&](const std::string&) -> Value {
-                const jobject text = env->CallStaticObjectMethodA(type, method, arguments);
-                return env->ExceptionCheck() ? std::string() : toString(env, jstring(text));
-            }},
+        Overloaded{[&](Nothing) -> Value { return env->CallStaticVoidMethodA(type, method, arguments), Nothing(); },
+                   [&](bool) -> Value { return env->CallStaticBooleanMethodA(type, method, arguments) == JNI_TRUE; },
+                   [&](int32_t) -> Value { return int32_t(env->CallStaticIntMethodA(type, method, arguments)); },
+                   [&](int64_t) -> Value { return int64_t(env->CallStaticLongMethodA(type, method, arguments)); },
+                   [&](float) -> Value { return env->CallStaticFloatMethodA(type, method, arguments); },
+                   [&](double) -> Value { return env->CallStaticDoubleMethodA(type, method, arguments); },
+                   [&](const std::string&) -> Value {
+                       const jobject text = env->CallStaticObjectMethodA(type, method, arguments);
+                       return env->ExceptionCheck() ? std::string() : toString(env, jstring(text));
+                   }},
         zero);
 }
 
@@ -98,7 +97,8 @@ std::string toString(JNIEnv* env, jstring text)
     if (!text)
         return {};
     const LocalFrame frame(env, 1);
-    const auto bytes = jbyteArray(callMethod(env, text, "getBytes", "(Ljava/lang/String;)[B", env->NewStringUTF("UTF-8")));
+    const auto bytes =
+        jbyteArray(callMethod(env, text, "getBytes", "(Ljava/lang/String;)[B", env->NewStringUTF("UTF-8")));
     if (!bytes)
         return {};
     std::string copy(size_t(env->GetArrayLength(bytes)), '\0');

@@ -15,7 +15,10 @@ public:
 
     const TmxData& getData() const { return _data; }
     /// Null when there is none of that name.
-    const TmxLayer* getObjectGroup(std::string_view name) const { return _data.findLayer(TmxLayer::Kind::Objects, name); }
+    const TmxLayer* getObjectGroup(std::string_view name) const
+    {
+        return _data.findLayer(TmxLayer::Kind::Objects, name);
+    }
 
 private:
     TmxData _data;

@@ -104,7 +104,8 @@ public:
         map.rows = root.attribute("height").as_int();
         map.tileSize = sizeOf(root, "tilewidth", "tileheight");
         map.properties = readProperties(root);
-        if (map.tileSize.isEmpty() || std::min(map.columns, map.rows) < 1 || std::max(map.columns, map.rows) > kLongestSide)
+        if (map.tileSize.isEmpty() || std::min(map.columns, map.rows) < 1 ||
+            std::max(map.columns, map.rows) > kLongestSide)
             return "impossible size";
 
         for (const xml_node tileset : root.children("tileset")) {

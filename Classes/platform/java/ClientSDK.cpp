@@ -29,26 +29,62 @@ void postTo(const Callback& callback, Arguments... arguments)
 
 const char* const ClientSDK::SDK_CLASS_NAME_ = TARNABY_JAVA_CLIENT_SDK;
 
-void ClientSDK::postPaymentResult(int status, int billId) { postTo(onPaymentResultCallback, status, billId); }
+void ClientSDK::postPaymentResult(int status, int billId)
+{
+    postTo(onPaymentResultCallback, status, billId);
+}
 
-void ClientSDK::postRewardAdResult(bool rewarded, int id) { postTo(onRewardAdResultCallback, rewarded, id); }
+void ClientSDK::postRewardAdResult(bool rewarded, int id)
+{
+    postTo(onRewardAdResultCallback, rewarded, id);
+}
 
-void ClientSDK::postAdClosed(int kind, std::string name) { postTo(onAdClosedCallback, kind, std::move(name)); }
+void ClientSDK::postAdClosed(int kind, std::string name)
+{
+    postTo(onAdClosedCallback, kind, std::move(name));
+}
 
-void ClientSDK::postAdShown(int kind, std::string name) { postTo(onAdshowdCallback, kind, std::move(name)); }
+void ClientSDK::postAdShown(int kind, std::string name)
+{
+    postTo(onAdshowdCallback, kind, std::move(name));
+}
 
-void ClientSDK::onQuit() { ZYBridge::exitCP(); }
+void ClientSDK::onQuit()
+{
+    ZYBridge::exitCP();
+}
 
-void ClientSDK::rateUs() { ZYBridge::rateApp(); }
+void ClientSDK::rateUs()
+{
+    ZYBridge::rateApp();
+}
 
-bool ClientSDK::hasRewardAd(const char*) { return ZYBridge::hasRewardVideoAds(); }
+bool ClientSDK::hasRewardAd(const char*)
+{
+    return ZYBridge::hasRewardVideoAds();
+}
 
-void ClientSDK::showRewardAd(const char*, int id) { ZYBridge::showRewardVideoAds(id); }
+void ClientSDK::showRewardAd(const char*, int id)
+{
+    ZYBridge::showRewardVideoAds(id);
+}
 
-bool ClientSDK::hasFullAd(const char*) { return ZYBridge::hasInterstitialAd(); }
+bool ClientSDK::hasFullAd(const char*)
+{
+    return ZYBridge::hasInterstitialAd();
+}
 
-void ClientSDK::showFullAd(const char*) { AdsControl::delayFullAds(0.0f, 1); }
+void ClientSDK::showFullAd(const char*)
+{
+    AdsControl::delayFullAds(0.0f, 1);
+}
 
-void ClientSDK::showBanner(int) { ZYBridge::showBanner(); }
+void ClientSDK::showBanner(int)
+{
+    ZYBridge::showBanner();
+}
 
-void ClientSDK::closeBanner() { ZYBridge::hideBanner(); }
+void ClientSDK::closeBanner()
+{
+    ZYBridge::hideBanner();
+}

@@ -58,9 +58,15 @@ public:
     // The second argument of these is not used.
     static int getRemoteConfigInt(const char* key, int) { return callIntMethod("getRemoteConfigInt", key); }
     static int64_t getRemoteConfigLong(const char* key, int64_t) { return callLongMethod("getRemoteConfigLong", key); }
-    static double getRemoteConfigDouble(const char* key, double) { return callDoubleMethod("getRemoteConfigDouble", key); }
+    static double getRemoteConfigDouble(const char* key, double)
+    {
+        return callDoubleMethod("getRemoteConfigDouble", key);
+    }
     static bool getRemoteConfigBoolean(const char* key, bool) { return callBoolMethod("getRemoteConfigBoolean", key); }
-    static std::string getRemoteConfigString(const char* key, const char*) { return callUTFMethod("getRemoteConfigString", key); }
+    static std::string getRemoteConfigString(const char* key, const char*)
+    {
+        return callUTFMethod("getRemoteConfigString", key);
+    }
 
     static int getScreenWidth() { return 0; }
     static int getScreenHeight() { return 0; }
@@ -75,7 +81,10 @@ public:
     static int callIntMethod(const char* name, const char* key) { return call<int>(name, key); }
     static int64_t callLongMethod(const char* name, const char* key) { return call<int64_t>(name, key); }
     static double callDoubleMethod(const char* name, const char* key) { return call<double>(name, key); }
-    static std::string callUTFMethod(const char* name, auto... arguments) { return call<std::string>(name, arguments...); }
+    static std::string callUTFMethod(const char* name, auto... arguments)
+    {
+        return call<std::string>(name, arguments...);
+    }
 
 private:
     template <class Result>

@@ -32,7 +32,8 @@ JNIEXPORT void SDK_NATIVE(awd)(JNIEnv* env, jclass, jint kind, jstring name)
 }
 
 // The client SDK declares these too, and the game has no use for them. They read none of their arguments.
-#define IGNORED_SDK_NATIVE(method) JNIEXPORT void SDK_NATIVE(method)(JNIEnv*, jclass) {}
+#define IGNORED_SDK_NATIVE(method)                                                                                     \
+    JNIEXPORT void SDK_NATIVE(method)(JNIEnv*, jclass) {}
 IGNORED_SDK_NATIVE(hal)
 IGNORED_SDK_NATIVE(gr)
 IGNORED_SDK_NATIVE(pv)

@@ -52,8 +52,8 @@ void DcUtil::report(const char* event, Ids ids, int level, const std::string& fi
     fetchIfEmpty(version, ClientSDK::Version);
     if (dotUrl.empty() || (ids == Ids::Required && (appid.empty() || uid.empty())))
         return;
-    send(dotUrl + event, "&appid=" + escapeFormValue(appid) + "&uid=" + escapeFormValue(uid) +
-                             "&level_id=" + std::to_string(level) + "&" + fields + "&version=" + escapeFormValue(version));
+    send(dotUrl + event, "&appid=" + escapeFormValue(appid) + "&uid=" + escapeFormValue(uid) + "&level_id=" +
+                             std::to_string(level) + "&" + fields + "&version=" + escapeFormValue(version));
 }
 
 void DcUtil::send(const std::string& url, const std::string& body)

@@ -21,7 +21,8 @@ struct ActionTest : test::Stage {
     }
     void expectAt(Vec2 expected) const
     {
-        EXPECT_LT(glm::distance(node->getPosition(), expected), 0.01f) << node->getPositionX() << ", " << node->getPositionY();
+        EXPECT_LT(glm::distance(node->getPosition(), expected), 0.01f)
+            << node->getPositionX() << ", " << node->getPositionY();
     }
 
     RefPtr<Node> node = add(Node::create());
@@ -105,7 +106,8 @@ TEST_F(ActionTest, EveryEaseWrapsASequenceWithoutRepeatingItsCalls)
         SCOPED_TRACE(curve);
         trace.clear();
         node->setPosition(0, 0);
-        node->runAction(ease(Ease(curve), sequence({moveBy(0.45f, {10, 0}), note('a'), moveBy(0.05f, {0, 10}), note('b')})));
+        node->runAction(
+            ease(Ease(curve), sequence({moveBy(0.45f, {10, 0}), note('a'), moveBy(0.05f, {0, 10}), note('b')})));
         step(30);
         expectAt({10, 10});
         EXPECT_EQ(trace, "ab");
@@ -115,9 +117,9 @@ TEST_F(ActionTest, EveryEaseWrapsASequenceWithoutRepeatingItsCalls)
 TEST_F(ActionTest, EasesHaveTheirShapes)
 {
     const std::tuple<Ease, float, float> points[] = {
-        {Ease::SineOut, 0.5f, 0.7071f},     {Ease::CubicInOut, 0.25f, 0.0625f}, {Ease::QuintIn, 0.5f, 0.03125f},
-        {Ease::ExpoOut, 0.1f, 0.5f},        {Ease::CircIn, 0.6f, 0.2f},         {Ease::ElasticOut, 0.15f, 1.3536f},
-        {Ease::BackIn, 0.42f, -0.1f},       {Ease::BounceOut, 6 / 11.f, 0.75f}, {Ease::BounceIn, 7 / 11.f, 0}};
+        {Ease::SineOut, 0.5f, 0.7071f}, {Ease::CubicInOut, 0.25f, 0.0625f}, {Ease::QuintIn, 0.5f, 0.03125f},
+        {Ease::ExpoOut, 0.1f, 0.5f},    {Ease::CircIn, 0.6f, 0.2f},         {Ease::ElasticOut, 0.15f, 1.3536f},
+        {Ease::BackIn, 0.42f, -0.1f},   {Ease::BounceOut, 6 / 11.f, 0.75f}, {Ease::BounceIn, 7 / 11.f, 0}};
     for (const auto& [curve, t, expected] : points)
         EXPECT_NEAR(applyEase(curve, t), expected, 1e-3) << int(curve);
 

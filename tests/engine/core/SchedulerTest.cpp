@@ -49,7 +49,8 @@ TEST_F(SchedulerTest, PostsThenUpdatesByPriorityThenTimers)
 TEST_F(SchedulerTest, TimersKeepTheirRateAndCount)
 {
     std::vector<int> repeating, once;
-    scheduler.schedule(targets, "repeating", 0.025f, [&](float) { repeating.push_back(frame); }, 4);
+    scheduler.schedule(
+        targets, "repeating", 0.025f, [&](float) { repeating.push_back(frame); }, 4);
     scheduler.scheduleOnce(targets, "once", 0.2f, [&](float) { once.push_back(frame); });
     turn(40);
     EXPECT_THAT(repeating, ElementsAre(2, 3, 5, 6));
@@ -67,7 +68,8 @@ TEST_F(SchedulerTest, CallbacksMayCancelAndScheduleAnything)
     });
     scheduler.scheduleUpdate(targets + 1, note('x'));
     scheduler.schedule(targets + 1, "never", 0, note('x'));
-    scheduler.scheduleOnce(targets + 3, "key", 0, [&](float) { scheduler.scheduleOnce(targets + 3, "key", 0, note('k')); });
+    scheduler.scheduleOnce(targets + 3, "key", 0,
+                           [&](float) { scheduler.scheduleOnce(targets + 3, "key", 0, note('k')); });
     turn();
     EXPECT_EQ(trace, "a");
     turn(2);

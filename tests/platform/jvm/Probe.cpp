@@ -40,8 +40,8 @@ std::string makeCalls()
     return format("%g %d %s %s [%s] %d %lld %g %d", ZYBridge::getBannerInScreenRate(), ClientSDK::hasRewardAd(""),
                   ZYBridge::getVersion().c_str(), ClientSDK::getConfig(ClientSDK::AppId).c_str(),
                   ClientSDK::getConfig(ClientSDK::UserId).c_str(), ClientSDK::getRemoteConfigInt("four", 9),
-                  static_cast<long long>(ClientSDK::getRemoteConfigLong("", 9)), ClientSDK::getRemoteConfigDouble("", 9),
-                  ClientSDK::getRemoteConfigBoolean("", false));
+                  static_cast<long long>(ClientSDK::getRemoteConfigLong("", 9)),
+                  ClientSDK::getRemoteConfigDouble("", 9), ClientSDK::getRemoteConfigBoolean("", false));
 }
 
 std::string makeFailingCalls()
