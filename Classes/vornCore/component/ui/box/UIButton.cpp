@@ -21,7 +21,6 @@ enum Value {
 
 constexpr const char* kTickKey = "buttonTick";
 constexpr float kTickSeconds = 0.05f;
-constexpr int kDoubleTapTicks = 4;
 constexpr float kPressedScale = 0.7f;
 constexpr float kScaleSeconds = 0.05f;
 
@@ -118,7 +117,7 @@ void UIButton::startTicking()
 
 void UIButton::update(float seconds)
 {
-    ++_tick;
+    _doubleTap.tick();
     if (!_pressed)
         return;
     fire(TouchEvent::Touching);
@@ -143,7 +142,8 @@ void UIButton::press()
     _holdFired = false;
     fire(TouchEvent::Enter);
     showPressed(true);
-    detectDoubleTap();
+    if (hasCallback(TouchEvent::Double) && _doubleTap.press())
+        fire(TouchEvent::Double);
 }
 
 bool UIButton::endPress()
@@ -166,18 +166,6 @@ void UIButton::showPressed(bool pressed)
         setAnimationID(getAnimationIdByEditorAniId(pressed ? EditorAniID::Second : EditorAniID::First));
     else
         runAction(engine::act::scaleTo(kScaleSeconds, pressed ? kPressedScale : 1));
-}
-
-void UIButton::detectDoubleTap()
-{
-    if (!hasCallback(TouchEvent::Double))
-        return;
-    if (_firstPressTick && _tick - *_firstPressTick <= kDoubleTapTicks) {
-        _firstPressTick.reset();
-        fire(TouchEvent::Double);
-    } else {
-        _firstPressTick = _tick;
-    }
 }
 
 bool UIButton::onTouchBegan(const engine::Touch& touch)

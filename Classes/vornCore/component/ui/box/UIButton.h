@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vornCore/component/ui/box/UIAniBox.h"
+#include "vornCore/component/ui/input/DoubleTapDetector.h"
 #include "vornCore/component/ui/input/TouchMode.h"
 
 namespace cc {
@@ -35,6 +36,8 @@ public:
     virtual void onTouchesCancel(const Touches& touches);
 
 private:
+    static constexpr int kDoubleTapTicks = 4;
+
     void listen(TouchMode mode, bool swallow);
     void bindToGamePad(int index);
     void startTicking();
@@ -45,7 +48,6 @@ private:
     void endTrackedTouch(TouchEvent event);
     bool acceptsAnyFinger() const { return _allTouchesEnabled && acceptsTouches(); }
     void showPressed(bool pressed);
-    void detectDoubleTap();
 
     TouchMode _touchMode = TouchMode::OneByOne;
     bool _allTouchesEnabled = true;
@@ -58,8 +60,7 @@ private:
     int _clickAction = kNoAction;
     bool _showsPressedAnimation = false;
 
-    int _tick = 0;
-    std::optional<int> _firstPressTick;
+    DoubleTapDetector _doubleTap{kDoubleTapTicks};
     float _heldSeconds = 0;
     bool _holdFired = false;
 };

@@ -8,6 +8,10 @@
 #include "vornCore/component/ui/toggle/UICheckBoxGroup.h"
 #include "vornCore/component/ui/toggle/UIDynamicCheckBoxGroup.h"
 #include "vornCore/component/ui/toggle/UIMultiLayerCheckBoxGroup.h"
+#include "vornCore/component/ui/value/UIJoyStick.h"
+#include "vornCore/component/ui/value/UIJoyStickWithFourButton.h"
+#include "vornCore/component/ui/value/UIProgressBar.h"
+#include "vornCore/component/ui/value/UISlider.h"
 
 namespace cc {
 namespace {
@@ -29,10 +33,14 @@ constexpr ControlKind kControlKinds[] = {
     {1, create<UIButton>},
     {2, create<UILabelTTF>},
     {3, create<UILabelFNT>},
+    {4, create<UIProgressBar>},
     {5, create<UICheckBox>},
     {6, create<UICheckBoxGroup>},
     {7, create<UIMultiLayerCheckBoxGroup>},
     {9, create<UISkillButton>},
+    {10, create<UIJoyStick>},
+    {11, create<UISlider>},
+    {14, create<UIJoyStickWithFourButton>},
     {23, create<UIDynamicCheckBoxGroup>},
 };
 
