@@ -10,6 +10,7 @@ void compileGameData(Step&);
 void compilePreloadLists(Step&);
 void compileSceneLists(Step&);
 void compileSounds(Step&);
+void compileArtPack(Step&);
 void copyFile(Step&);
 void copySystemFiles(Step&);
 
@@ -22,6 +23,7 @@ std::span<const Compiler> compilers()
         {"scene/*.json", Grouping::AllFiles, compileSceneLists},
         {"preload/*.json", Grouping::AllFiles, compilePreloadLists},
         {"audio/*.sounds.json", Grouping::EachFile, compileSounds},
+        {"art/*/pack.json", Grouping::EachFile, compileArtPack},
         {"files/*", Grouping::EachFile, copyFile},
         {"system-files.json", Grouping::EachFile, copySystemFiles},
     };

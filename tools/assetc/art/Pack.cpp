@@ -1,0 +1,146 @@
+#include "tools/assetc/art/Font.h"
+#include "tools/assetc/art/Skeleton.h"
+#include "tools/assetc/core/Files.h"
+#include "tools/assetc/core/Step.h"
+#include "tools/assetc/markup/Expander.h"
+#include "tools/assetc/markup/Typeface.h"
+
+namespace assetc {
+namespace {
+
+constexpr const char* kSharedFolder = "art/shared/";
+constexpr const char* kTypefaceFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr double kDefaultPixelsPerUnit = 2;
+
+/// One folder of art: its pictures go on one page, so that whatever shows them draws in one batch.
+class Pack {
+public:
+    explicit Pack(Step& step)
+        : _step(step), _settings(step.json(step.source())), _folder(folderOf(step.source())),
+          _typeface(step.read(kTypefaceFile))
+    {
+        _page.path = "pages/" + split(_folder, "/").back() + ".png";
+        _page.pixelsPerUnit = _settings.number("pixelsPerUnit", kDefaultPixelsPerUnit);
+    }
+
+    void compile()
+    {
+        readSources();
+        for (const Element& picture : _pictures)
+            drawPicture(picture);
+        for (const Element& font : _fonts)
+            compileFont(_step, font, _defs, _typeface, _page.pixelsPerUnit);
+        writePage();
+        writeSheets();
+        for (const Element& skeleton : _skeletons)
+            _used.merge(compileSkeleton(_step, skeleton, _page));
+        rejectUnusedPictures();
+    }
+
+private:
+    void readSources()
+    {
+        Expander expander(_typeface);
+        for (const Json& pack : _settings.items("borrows")) {
+            if (readFolder("art/" + pack.string() + "/", expander).empty())
+                pack.fail("there is no such pack");
+        }
+        for (const std::string& folder : {std::string(kSharedFolder), _folder}) {
+            for (const Element& file : readFolder(folder, expander)) {
+                for (Element& element : expander.expand(file))
+                    sort(std::move(element));
+            }
+        }
+    }
+
+    /// Gives the definitions of a folder's files to the expander, and returns the rest.
+    std::vector<Element> readFolder(const std::string& folder, Expander& expander)
+    {
+        std::vector<Element> files;
+        for (const std::string& path : _step.list(folder + "*.svg"))
+            expander.takeDefinitions(files.emplace_back(Element::parse(_step.read(path), path)));
+        return files;
+    }
+
+    void sort(Element element)
+    {
+        if (element.tag == "defs")
+            _defs.children.insert(_defs.children.end(), element.children.begin(), element.children.end());
+        else if (element.tag == "picture")
+            _pictures.push_back(std::move(element));
+        else if (element.tag == "skeleton")
+            _skeletons.push_back(std::move(element));
+        else if (element.tag == "font")
+            _fonts.push_back(std::move(element));
+        else
+            element.fail("only <picture>, <skeleton>, <font> and definitions stand at the top of a file");
+    }
+
+    void drawPicture(const Element& picture)
+    {
+        const Area box = Area::read(picture, "box");
+        if (const std::string* file = picture.find("file")) {
+            picture.allowOnly({"file", "box", "pixelsPerUnit"});
+            const Image image = Picture::draw(picture, _defs, box, picture.number("pixelsPerUnit", 1)).image;
+            _step.write(*file, file->ends_with(".jpg") ? image.toJpeg() : image.toPng());
+            return;
+        }
+        picture.allowOnly({"name", "box"});
+        if (!_page.pictures.emplace(picture.text("name"), Picture::draw(picture, _defs, box, _page.pixelsPerUnit)).second)
+            picture.fail("name: \"" + picture.text("name") + "\" is taken");
+    }
+
+    void writePage()
+    {
+        std::vector<Picture*> pictures;
+        for (auto& [name, picture] : _page.pictures)
+            pictures.push_back(&picture);
+        if (!pictures.empty())
+            _step.write(_page.path, packPage(pictures).toPng());
+    }
+
+    void writeSheets()
+    {
+        for (const auto& [path, prefix] : _settings.members("sheets")) {
+            std::vector<std::string> frames;
+            for (const auto& [name, picture] : _page.pictures) {
+                if (name.starts_with(prefix.string()))
+                    frames.push_back(name);
+            }
+            if (!folderOf(path).empty())
+                prefix.fail("a sheet lies at the top of the resources");
+            if (frames.empty())
+                prefix.fail("no picture's name begins so");
+            _step.write(path, writeSheet(_page, frames));
+            _used.insert(frames.begin(), frames.end());
+        }
+    }
+
+    void rejectUnusedPictures() const
+    {
+        for (const Element& picture : _pictures) {
+            if (const std::string* name = picture.find("name"); name && !_used.contains(*name))
+                picture.fail("name: \"" + *name + "\" is in no sheet and no skeleton");
+        }
+    }
+
+    Step& _step;
+    Json _settings;
+    std::string _folder;
+    Typeface _typeface;
+    Element _defs{"defs"};
+    std::vector<Element> _pictures;
+    std::vector<Element> _skeletons;
+    std::vector<Element> _fonts;
+    Page _page;
+    std::set<std::string> _used;
+};
+
+} // namespace
+
+void compileArtPack(Step& step)
+{
+    Pack(step).compile();
+}
+
+} // namespace assetc

@@ -1,0 +1,119 @@
+#include "tools/assetc/art/Picture.h"
+
+#include "tools/assetc/core/SourceError.h"
+#include "tools/assetc/markup/Scope.h"
+
+#include <stb_rect_pack.h>
+
+#include <cmath>
+#include <set>
+
+namespace assetc {
+namespace {
+
+constexpr int kMaxPageSide = 4096;
+constexpr int kMinPageSide = 64;
+/// Repeated edge pixels around each picture: enough for two mipmap levels to show neither a seam nor a neighbour.
+constexpr int kBleed = 4;
+
+int pixelsFor(double units, double pixelsPerUnit)
+{
+    constexpr double kRoundingSlack = 1e-6;
+    return static_cast<int>(std::ceil(units * pixelsPerUnit - kRoundingSlack));
+}
+
+void collectIds(const Element& element, std::set<std::string>& ids)
+{
+    if (const std::string* id = element.find("id"))
+        ids.insert(*id);
+    for (const Element& child : element.children)
+        collectIds(child, ids);
+}
+
+/// The renderer skips a misspelt element or reference without a word, so they are looked for here.
+void checkDrawing(const Element& parent, const std::set<std::string>& ids)
+{
+    static const std::set<std::string, std::less<>> kTags = {
+        "circle", "clipPath", "defs",    "ellipse",  "filter",         "g",    "line", "linearGradient", "marker", "mask",
+        "path",   "pattern",  "polygon", "polyline", "radialGradient", "rect", "stop", "use"};
+    for (const Element& element : parent.children) {
+        if (!kTags.contains(element.tag) && parent.tag != "filter" && !parent.tag.starts_with("fe"))
+            element.fail("is neither an SVG element nor a template");
+        for (const auto& [key, value] : element.attributes) {
+            if ((value.starts_with("url(#") || key == "href") && !ids.contains(split(value, "#)").back()))
+                element.fail(key + ": nothing has the id in " + value);
+        }
+        checkDrawing(element, ids);
+    }
+}
+
+bool tryPacking(std::vector<stbrp_rect>& rects, int width, int height)
+{
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, height, nodes.data(), width);
+    return stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())) != 0;
+}
+
+} // namespace
+
+Area Area::read(const Element& element, std::string_view key)
+{
+    const std::vector<double> numbers = element.numbers(key);
+    if (numbers.size() == 2)
+        return {-numbers[0] / 2, -numbers[1] / 2, numbers[0], numbers[1]};
+    if (numbers.size() != 4)
+        element.fail(std::string(key) + ": must be \"width height\" or \"x y width height\"");
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+Picture Picture::draw(const Element& drawing, const Element& defs, const Area& box, double pixelsPerUnit)
+{
+    const int width = pixelsFor(box.width, pixelsPerUnit);
+    const int height = pixelsFor(box.height, pixelsPerUnit);
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide)
+        drawing.fail("box: must be from 1 to " + std::to_string(kMaxPageSide) + " pixels a side");
+
+    std::string viewBox;
+    for (const double number : {box.x, box.y, width / pixelsPerUnit, height / pixelsPerUnit})
+        viewBox += (viewBox.empty() ? "" : " ") + formatNumber(number);
+    Element svg{"svg",
+                {{"xmlns", "http://www.w3.org/2000/svg"},
+                 {"viewBox", viewBox},
+                 {"stroke-linejoin", "round"},
+                 {"stroke-linecap", "round"},
+                 {"color-interpolation-filters", "sRGB"}},
+                drawing.children};
+    svg.children.push_back(defs);
+    std::set<std::string> ids;
+    collectIds(svg, ids);
+    checkDrawing(svg, ids);
+
+    Image image = Image::fromSvg(svg.toXml(), width, height);
+    const PixelRect visible = image.visibleBounds();
+    return {std::move(image), visible, -box.x * pixelsPerUnit - visible.x, -box.y * pixelsPerUnit - visible.y};
+}
+
+Image packPage(const std::vector<Picture*>& pictures)
+{
+    std::vector<stbrp_rect> rects;
+    for (const Picture* picture : pictures)
+        rects.push_back({.w = picture->visible.width + 2 * kBleed, .h = picture->visible.height + 2 * kBleed});
+
+    int width = kMinPageSide, height = kMinPageSide; // powers of two, which mipmaps need
+    while (!tryPacking(rects, width, height)) {
+        if (height == kMaxPageSide)
+            throw SourceError("the pictures do not fit on one page; move some to another pack");
+        (width > height ? height : width) *= 2;
+    }
+
+    Image page(width, height);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        Picture& picture = *pictures[index];
+        picture.onPage = {rects[index].x + kBleed, rects[index].y + kBleed, picture.visible.width, picture.visible.height};
+        page.paste(picture.image, picture.visible, picture.onPage.x, picture.onPage.y, kBleed);
+    }
+    return page;
+}
+
+} // namespace assetc
