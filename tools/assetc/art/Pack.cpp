@@ -86,7 +86,8 @@ private:
             return;
         }
         picture.allowOnly({"name", "box"});
-        if (!_page.pictures.emplace(picture.text("name"), Picture::draw(picture, _defs, box, _page.pixelsPerUnit)).second)
+        if (!_page.pictures.emplace(picture.text("name"), Picture::draw(picture, _defs, box, _page.pixelsPerUnit))
+                 .second)
             picture.fail("name: \"" + picture.text("name") + "\" is taken");
     }
 

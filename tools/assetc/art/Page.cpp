@@ -57,26 +57,26 @@ std::string writeSheet(const Page& page, const std::vector<std::string>& frames)
 }
 
 std::string writeAtlas(const Page& page, const std::set<std::string>& regions)
-    {
-        JsonText out;
-        out.StartObject();
-        out.key("pixelsPerUnit").Double(page.pixelsPerUnit);
-        out.key("pages").StartArray();
-        if (!regions.empty())
-            out.text(page.path);
-        out.EndArray();
-        out.key("regions").StartObject();
-        for (const std::string& name : regions) {
-            const Picture& picture = page.pictures.at(name);
-            const auto& [x, y, width, height] = picture.onPage;
-            out.key(name).StartObject();
-            out.key("rect").numbers({double(x), double(y), double(width), double(height)});
-            out.key("pivot").numbers({picture.originX, picture.originY});
-            out.EndObject();
-        }
+{
+    JsonText out;
+    out.StartObject();
+    out.key("pixelsPerUnit").Double(page.pixelsPerUnit);
+    out.key("pages").StartArray();
+    if (!regions.empty())
+        out.text(page.path);
+    out.EndArray();
+    out.key("regions").StartObject();
+    for (const std::string& name : regions) {
+        const Picture& picture = page.pictures.at(name);
+        const auto& [x, y, width, height] = picture.onPage;
+        out.key(name).StartObject();
+        out.key("rect").numbers({double(x), double(y), double(width), double(height)});
+        out.key("pivot").numbers({picture.originX, picture.originY});
         out.EndObject();
-        out.EndObject();
-        return out.finished();
     }
+    out.EndObject();
+    out.EndObject();
+    return out.finished();
+}
 
 } // namespace assetc

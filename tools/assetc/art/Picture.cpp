@@ -34,8 +34,9 @@ void collectIds(const Element& element, std::set<std::string>& ids)
 void checkDrawing(const Element& parent, const std::set<std::string>& ids)
 {
     static const std::set<std::string, std::less<>> kTags = {
-        "circle", "clipPath", "defs",    "ellipse",  "filter",         "g",    "line", "linearGradient", "marker", "mask",
-        "path",   "pattern",  "polygon", "polyline", "radialGradient", "rect", "stop", "use"};
+        "circle",  "clipPath",       "defs",           "ellipse", "filter", "g",
+        "line",    "linearGradient", "marker",         "mask",    "path",   "pattern",
+        "polygon", "polyline",       "radialGradient", "rect",    "stop",   "use"};
     for (const Element& element : parent.children) {
         if (!kTags.contains(element.tag) && parent.tag != "filter" && !parent.tag.starts_with("fe"))
             element.fail("is neither an SVG element nor a template");
@@ -110,7 +111,8 @@ Image packPage(const std::vector<Picture*>& pictures)
     Image page(width, height);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture& picture = *pictures[index];
-        picture.onPage = {rects[index].x + kBleed, rects[index].y + kBleed, picture.visible.width, picture.visible.height};
+        picture.onPage = {rects[index].x + kBleed, rects[index].y + kBleed, picture.visible.width,
+                          picture.visible.height};
         page.paste(picture.image, picture.visible, picture.onPage.x, picture.onPage.y, kBleed);
     }
     return page;

@@ -146,7 +146,7 @@ const std::string* Scope::findExactly(std::string_view name) const
 std::string formatNumber(double value)
 {
     constexpr double kPrecision = 10000;
-    char digits[400];                                                    // the longest double written out in full
+    char digits[400];                                                         // the longest double written out in full
     const double rounded = std::round(value * kPrecision) / kPrecision + 0.0; // adding 0 turns -0 into 0
     return {digits, std::to_chars(digits, std::end(digits), rounded, std::chars_format::fixed).ptr};
 }

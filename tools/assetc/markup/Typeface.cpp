@@ -32,8 +32,14 @@ using Point = const FT_Vector*;
 constexpr FT_Outline_Funcs kStrokes = {
     .move_to = [](Point to, void* pen) { return Pen::draw(pen, 'M', {to}); },
     .line_to = [](Point to, void* pen) { return Pen::draw(pen, 'L', {to}); },
-    .conic_to = [](Point via, Point to, void* pen) { return Pen::draw(pen, 'Q', {via, to}); },
-    .cubic_to = [](Point first, Point second, Point to, void* pen) { return Pen::draw(pen, 'C', {first, second, to}); },
+    .conic_to =
+        [](Point via, Point to, void* pen) {
+            return Pen::draw(pen, 'Q', {via, to});
+        },
+    .cubic_to =
+        [](Point first, Point second, Point to, void* pen) {
+            return Pen::draw(pen, 'C', {first, second, to});
+        },
 };
 
 } // namespace
