@@ -40,6 +40,9 @@ enum class ActionState : int32_t {
     Finished, ///< a second final word, for plans that tell two endings apart
 };
 
+/// How long two items take to change places.
+inline constexpr int kSwapFrames = 6;
+
 /// The kinds of the swap list.
 enum class GameBoardActionType : int32_t { Swap = 1, SwapBack = 2, FencedSwap = 3, TapSpecial = 6 };
 

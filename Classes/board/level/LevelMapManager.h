@@ -15,13 +15,20 @@ inline constexpr std::array<std::string_view, 18> allGameMode{
     "MaydayEndless",  "WorldCUP",     "seaOrder",         "halloween",
     "Boss",           "MoveCollect"};
 
+/// Whether levels of this mode have further rows below the board.
+constexpr bool hasDigField(GameModeId mode)
+{
+    using enum GameModeId;
+    return mode == DigTime || mode == DigMove || mode == DigMoveEndless || mode == MaydayEndless || mode == Halloween;
+}
+
 /// One record of the level file.
 struct LevelMapMeta {
     /// Reads the record's JSON text. False, with a log line, when it holds no "gameData" object.
     bool fromJson(const char* json);
 
     int levelNumber = 0;
-    std::array<int, 3> starScores{}; ///< 0 where the level names none
+    std::array<int, 3> starScores{}; ///< where the level names fewer, its last one is repeated
     int fourthScore = 0;
     int totalLevel = 0;
     LevelGameData gameData;

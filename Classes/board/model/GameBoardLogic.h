@@ -78,6 +78,9 @@ public:
     void addSwapAction(ActionPtr action);
     /// Adds the points, if there are any, and queues their pop-up.
     void addScoreAction(int points, IntCoord cell, float frames = 1);
+    /// Whether the game-action list holds more than the markers and score pop-ups that stay in it while the board
+    /// rests.
+    bool hasActionInProgress() const;
     void addNeedCheckMatchPoint(IntCoord cell) { needCheckMatchList.push_back(cell); }
     void cleanNeedCheckMatchList() { needCheckMatchList.clear(); }
 
@@ -263,10 +266,10 @@ private:
     void syncDisplay();
     bool applyProp(PropId prop, IntCoord first, IntCoord second);
     void scheduleAdvise();
-    void recordStatus(GamePlayStatus status);
     void scheduleBonus();
     void payBonus();
     bool countsOnCollectFloors(IntCoord cell, GameItemStatusType status) const;
+    void hitNeighbours(IntCoord cell, TileSide side);
 
     BoardServices* _services = nullptr;
     mutable std::optional<bool> _collectFloorPresent;

@@ -71,6 +71,7 @@ struct GameItemOrderData {
     bool finished = false;
     bool panelFlag = true; ///< markers fly to its icon on the target panel
 
+    static GameItemOrderData of(OrderKey key, int count) { return {key.kind, key.subKind, count}; }
     OrderKey key() const { return {kind, subKind}; }
     int remaining() const { return collected < count ? count - collected : 0; }
 };

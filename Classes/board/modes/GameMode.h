@@ -47,6 +47,8 @@ protected:
     void presentGoal();
     /// Runs just before the goal pop-up opens.
     virtual void onPlayStarted() {}
+    /// The level's light-up floors exist only in the modes that call this.
+    void initLightUpFloors(const LevelConfig& config);
 
     GameBoardLogic& board;
     int tileCount = 0;

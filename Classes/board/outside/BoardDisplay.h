@@ -60,7 +60,7 @@ public:
     /// Each of the two items slides `reach` of the way from its own cell's centre to the other's, with a trail behind
     /// the first: 1 swaps them, 0 brings them home.
     virtual void playSwap(IntCoord /*first*/, IntCoord /*second*/, float /*reach*/, float /*seconds*/) {}
-    /// The swap has matched: the two cells exchange what they show.
+    /// A swap, plain or forced, has been made: the two cells exchange what they show.
     virtual void exchangeItems(IntCoord, IntCoord) {}
     virtual void playForceSwap(IntCoord, IntCoord, float /*seconds*/) {}
     /// For Hammer, Cross, Color and Change.
