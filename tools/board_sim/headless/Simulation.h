@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tools/board_sim/play/Bot.h"
+
+#include <cstdint>
+
+class HeadlessGame;
+struct LevelConfig;
+
+/// Seeds the standard generator, and the board's for a level whose own seed is 0.
+void seedGame(int seed);
+
+/// Has a bot play games of one level, and sums them up. What goes wrong is logged with the game's seed.
+class Simulation {
+public:
+    struct Options {
+        int games = 1;
+        int seed = 1; ///< of the first game; each further one takes the next
+        Bot::Style style = Bot::Style::Random;
+        bool checks = true;
+    };
+
+    struct Result {
+        int games = 0;
+        int won = 0;
+        int lost = 0;
+        int stuck = 0;
+        int violations = 0;
+        int64_t moves = 0;
+        int64_t frames = 0;
+        uint64_t digest = 0xcbf29ce484222325; ///< FNV-1a of the board at every rest
+    };
+
+    static Result run(const LevelConfig& config, const Options& options);
+
+private:
+    explicit Simulation(const Options& options) : _options(options) {}
+
+    void play(const LevelConfig& config, int seed);
+    /// False when the game got stuck.
+    bool playMoves(HeadlessGame& game, int seed);
+    void addToDigest(const HeadlessGame& game);
+
+    Options _options;
+    Result _result;
+};

@@ -1,0 +1,163 @@
+// Plays levels without a display: given moves, to see their outcome, or many games by a bot.
+
+#include "board/level/LevelDataManager.h"
+#include "board/level/LevelMapManager.h"
+#include "board/level/Tools.h"
+#include "engine/core/Log.h"
+#include "tools/board_sim/headless/HeadlessGame.h"
+#include "tools/board_sim/headless/Simulation.h"
+
+#include <charconv>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <getopt.h>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: board-sim --levels FILE --level N [--seed S] --moves \"3,4:4,4 5,1:5,2\"\n"
+    "       board-sim --levels FILE [--level N] --games G [--bot random|greedy] [--seed S] [--no-checks]";
+
+enum ExitCode { kSound = 0, kFaultFound = 1, kBadRequest = 2 };
+
+struct Request {
+    std::string levelFile;
+    std::optional<int> level;
+    std::optional<std::vector<Swap>> moves;
+    Simulation::Options options{.games = 0};
+};
+
+bool parseNumber(std::string_view text, int& number)
+{
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end();
+}
+
+bool parseMoves(const char* text, std::vector<Swap>& moves)
+{
+    return std::ranges::all_of(Tools::split(text, " \t\n"), [&](const std::string& move) {
+        auto& [from, to] = moves.emplace_back();
+        char excess;
+        return std::sscanf(move.c_str(), "%4d,%4d:%4d,%4d%c", &from.row, &from.col, &to.row, &to.col, &excess) == 4;
+    });
+}
+
+bool parseOption(int letter, const char* value, Request& request)
+{
+    switch (letter) {
+    case 'f':
+        request.levelFile = value;
+        return true;
+    case 'l':
+        return parseNumber(value, request.level.emplace());
+    case 's':
+        return parseNumber(value, request.options.seed);
+    case 'm':
+        return parseMoves(value, request.moves.emplace());
+    case 'g':
+        return parseNumber(value, request.options.games);
+    case 'b': {
+        const std::optional<Bot::Style> style = Bot::styleNamed(value);
+        request.options.style = style.value_or(request.options.style);
+        return style.has_value();
+    }
+    case 'n':
+        request.options.checks = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool parseRequest(int argc, char** argv, Request& request)
+{
+    const option options[] = {{"levels", required_argument, nullptr, 'f'}, {"level", required_argument, nullptr, 'l'},
+                              {"seed", required_argument, nullptr, 's'},   {"moves", required_argument, nullptr, 'm'},
+                              {"games", required_argument, nullptr, 'g'},  {"bot", required_argument, nullptr, 'b'},
+                              {"no-checks", no_argument, nullptr, 'n'},    {}};
+    for (int letter; (letter = getopt_long(argc, argv, "", options, nullptr)) != -1;)
+        if (!parseOption(letter, optarg, request))
+            return false;
+    const bool isOneTask = request.moves ? request.level && request.options.games == 0 : request.options.games > 0;
+    return optind == argc && !request.levelFile.empty() && isOneTask;
+}
+
+void printBoard(const GameBoardLogic& board)
+{
+    std::printf(R"({"score":%d,"movesLeft":%d,"status":%d,"cells":[[)", board.score, board.movesLeft,
+                toInt(board.playStatus));
+    for (const IntCoord at : board.items.positions()) {
+        const GameItemData& item = board.items[at];
+        const char* separator = at.col > 0 ? "," : at.row > 0 ? "],[" : "";
+        std::printf(R"(%s{"type":%d,"color":%d,"special":%d})", separator, toInt(item.itemType), toInt(item.color),
+                    toInt(item.special));
+    }
+    std::puts("]]}");
+}
+
+/// A move that the board refuses changes nothing, and still gets its line.
+bool playMoves(const LevelConfig& config, const Request& request)
+{
+    seedGame(request.options.seed);
+    HeadlessGame game(config);
+    bool isAtRest = game.open();
+    for (auto move = request.moves->begin(); isAtRest; ++move) {
+        printBoard(game.board());
+        if (move == request.moves->end())
+            return true;
+        game.board().trySwapItem(move->from, move->to);
+        isAtRest = game.runToRest();
+    }
+    engine::log("Level %d is stuck after %d moves", config.level, game.board().movesUsed);
+    return false;
+}
+
+bool playGames(const LevelConfig& config, const Request& request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Simulation::Result result = Simulation::run(config, request.options);
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    std::printf(R"({"level":%d,"games":%d,"won":%d,"lost":%d,"stuck":%d,"violations":%d,"moves":%)" PRId64
+                R"(,"frames":%)" PRId64 R"(,"seconds":%.6f,"digest":"%016)" PRIx64 "\"}\n",
+                config.level, result.games, result.won, result.lost, result.stuck, result.violations, result.moves,
+                result.frames, time.count(), result.digest);
+    std::fflush(stdout);
+    return result.stuck == 0 && result.violations == 0;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Request request;
+    if (!parseRequest(argc, argv, request)) {
+        engine::log("%s", kUsage);
+        return kBadRequest;
+    }
+
+    LevelMapManager* levels = LevelMapManager::getInstance();
+    levels->initialize(readFile(request.levelFile));
+    if (request.level ? !levels->getMeta(*request.level) : levels->getLevelCount() == 0) {
+        engine::log("%s cannot be read, or has no such level", request.levelFile.c_str());
+        return kBadRequest;
+    }
+
+    bool isSound = true;
+    for (const auto& [level, meta] : levels->getLevels()) {
+        if (request.level.value_or(level) != level)
+            continue;
+        const LevelConfig& config = *LevelDataManager::getInstance()->getLevelConfigByID(level);
+        isSound &= request.moves ? playMoves(config, request) : playGames(config, request);
+    }
+    return isSound ? kSound : kFaultFound;
+}
