@@ -1,5 +1,6 @@
 #include "engine/backend/MixerDevice.h"
 
+#include "engine/backend/SdlSubsystem.h"
 #include "engine/io/FileUtils.h"
 
 #include <SDL.h>
@@ -53,8 +54,11 @@ struct Sound {
     SDL_RWops* open() const { return SDL_RWFromConstMem(file.data(), int(file.size())); }
     Mix_Chunk* decode()
     {
-        if (!samples)
-            samples.reset(Mix_LoadWAV_RW(open(), true));
+        if (!samples) {
+            // Closed here, because the mixer forgets to when it does not know the format.
+            const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(open(), SDL_RWclose);
+            samples.reset(Mix_LoadWAV_RW(source.get(), false));
+        }
         return samples.get();
     }
 };
@@ -77,7 +81,12 @@ public:
         _sounds.clear();
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool open()
+    {
+        return _audio.isRunning() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0 &&
+               Mix_AllocateChannels(kChannels) == kChannels;
     }
 
     bool load(const std::string& path) override
@@ -149,6 +158,7 @@ private:
         return {};
     }
 
+    SdlSubsystem _audio{SDL_INIT_AUDIO};
     std::map<std::string, Sound> _sounds;
     /// What each channel played last.
     std::array<int, kChannels + 1> _ids{};
@@ -159,14 +169,8 @@ private:
 std::unique_ptr<AudioDevice> openMixerDevice()
 {
     const QuietStandardError quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    Mix_AllocateChannels(kChannels);
-    return std::make_unique<MixerDevice>();
+    auto device = std::make_unique<MixerDevice>();
+    return device->open() ? std::move(device) : nullptr;
 }
 
 } // namespace engine

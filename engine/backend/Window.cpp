@@ -47,6 +47,15 @@ const char* chooseVideoDrivers()
     throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+SdlSubsystem startVideo()
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, chooseVideoDrivers(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
 void request(const GLContextAttributes& attributes)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -87,24 +96,11 @@ void handleKey(const SDL_KeyboardEvent& event)
 
 } // namespace
 
-Window::Display::Display()
-{
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, chooseVideoDrivers(), SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("cannot open the display");
-}
-
-Window::Display::~Display()
-{
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const std::string& title, Size size, bool fitDisplay, const GLContextAttributes& attributes)
-    : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+    : _video(startVideo()), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
 {
+    if (!_video.isRunning())
+        fail("cannot open the display");
     request(attributes);
     const Size shown = fitDisplay ? fittedToDesktop(size) : size;
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/SdlSubsystem.h"
 #include "engine/core/Geometry.h"
 
 #include <memory>
@@ -35,17 +36,11 @@ public:
     bool isCloseRequested() const { return _closeRequested; }
 
 private:
-    /// SDL's video system, for as long as this lives.
-    struct Display {
-        Display();
-        ~Display();
-    };
-
     void handle(const SDL_Event& event, const View& view);
     void setTouching(bool pressed, Vec2 point, const View& view);
     Vec2 toFrame(int x, int y, const View& view) const;
 
-    Display _display;
+    SdlSubsystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     bool _minimised = false;

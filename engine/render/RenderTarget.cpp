@@ -29,9 +29,6 @@ void RenderTarget::create()
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil.get());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         log("Cannot draw into a texture of %d by %d pixels", _texture->getPixelsWide(), _texture->getPixelsHigh());
-
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 RefPtr<Texture2D> RenderTarget::snapshot() const

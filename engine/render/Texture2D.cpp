@@ -104,7 +104,9 @@ void Texture2D::upload()
 {
     if (_image.empty() && !_path.empty())
         _image = Image::load(_path).value_or(Image());
-    const bool hasPixels = _image.width() == _width && _image.height() == _height;
+    const bool keepsPixels = !_image.empty() && _path.empty();
+    if (_image.width() != _width || _image.height() != _height)
+        _image = Image(_width, _height);
 
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -112,14 +114,14 @@ void Texture2D::upload()
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA,
                  _format == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE,
-                 hasPixels ? _image.pixels().data() : nullptr);
+                 _image.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     _filterStale = true;
     _firstStaleRow = Image::kMaxSide;
     _endStaleRow = 0;
-    if (!_path.empty())
+    if (!keepsPixels)
         _image = {};
 }
 

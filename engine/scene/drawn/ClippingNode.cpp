@@ -46,6 +46,13 @@ void ClippingNode::pushClip(Renderer& renderer, const Mat4& transform)
     renderer.pushStencil([&] { _stencil->visit(renderer, transform); }, _inverted, _alphaThreshold, getGlobalZOrder());
 }
 
+void ClippingNode::setCameraMask(uint16_t mask, bool applyToChildren)
+{
+    Node::setCameraMask(mask, applyToChildren);
+    if (Node* stencil = getParentlessStencil())
+        stencil->setCameraMask(mask);
+}
+
 void ClippingNode::onEnter()
 {
     Node::onEnter();

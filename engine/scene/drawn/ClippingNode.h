@@ -22,6 +22,7 @@ public:
     bool isInverted() const { return _inverted; }
 
     void visit(Renderer& renderer, const Mat4& parentTransform) override;
+    void setCameraMask(uint16_t mask, bool applyToChildren = true) override;
     void onEnter() override;
     void onEnterFinished() override;
     void onExit() override;
