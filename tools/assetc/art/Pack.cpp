@@ -1,3 +1,4 @@
+#include "tools/assetc/animation/ClipCompiler.h"
 #include "tools/assetc/art/Font.h"
 #include "tools/assetc/art/Skeleton.h"
 #include "tools/assetc/core/Files.h"
@@ -30,6 +31,8 @@ public:
             drawPicture(picture);
         for (const Element& font : _fonts)
             compileFont(_step, font, _defs, _typeface, _page.pixelsPerUnit);
+        for (const Element& clip : _clips)
+            compileClip(_step, clip, _defs, _page.pixelsPerUnit);
         writePage();
         writeSheets();
         for (const Element& skeleton : _skeletons)
@@ -70,10 +73,12 @@ private:
             _pictures.push_back(std::move(element));
         else if (element.tag == "skeleton")
             _skeletons.push_back(std::move(element));
+        else if (element.tag == "clip")
+            _clips.push_back(std::move(element));
         else if (element.tag == "font")
             _fonts.push_back(std::move(element));
         else
-            element.fail("only <picture>, <skeleton>, <font> and definitions stand at the top of a file");
+            element.fail("only <picture>, <skeleton>, <clip>, <font> and definitions stand at the top of a file");
     }
 
     void drawPicture(const Element& picture)
@@ -132,6 +137,7 @@ private:
     Element _defs{"defs"};
     std::vector<Element> _pictures;
     std::vector<Element> _skeletons;
+    std::vector<Element> _clips;
     std::vector<Element> _fonts;
     Page _page;
     std::set<std::string> _used;

@@ -130,7 +130,7 @@ private:
 
         _out.StartObject();
         _out.key("name").text(bone.text("name")).key("bone").text(bone.text("name")).key("blend").text(blend);
-        _out.key("color").text(checkedColour(bone, bone.text("color", "#ffffff")) + alpha);
+        _out.key("color").text(bone.toColour(bone.text("color", "#ffffff")) + alpha);
         if (bone.text("picture") != kNoPicture)
             _out.key("attachment").text(show(bone, bone.text("picture")));
         _out.EndObject();
@@ -208,7 +208,7 @@ private:
     {
         const Channel::Value kind = track.channel->value;
         if (kind == Channel::Value::Colour) {
-            _out.text(checkedColour(*track.source, value));
+            _out.text(track.source->toColour(value));
         } else if (kind != Channel::Value::Picture) {
             const double number = track.source->toNumber(track.channel->attribute, value);
             _out.Double(kind == Channel::Value::Mirrored ? 0 - number : number);
@@ -217,13 +217,6 @@ private:
         } else {
             _out.text(show(*track.source, value));
         }
-    }
-
-    static std::string checkedColour(const Element& source, const std::string& colour)
-    {
-        if (colour.size() != 7 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdef", 1) != colour.npos)
-            source.fail("color: \"" + colour + "\" must be #rrggbb");
-        return colour;
     }
 
     const std::string& show(const Element& source, const std::string& picture)

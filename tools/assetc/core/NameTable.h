@@ -15,8 +15,8 @@ public:
     void add(const std::string& name, int id) { _ids.emplace(name, id); }
     bool contains(const std::string& name) const { return _ids.contains(name); }
 
-    /// Fails `where` for an unknown name.
-    int idOf(const std::string& name, const Json& where) const
+    /// Fails `where`, a Json or an Element, for an unknown name.
+    int idOf(const std::string& name, const auto& where) const
     {
         if (!contains(name))
             where.fail("\"" + name + "\" " + _missing);

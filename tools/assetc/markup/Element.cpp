@@ -111,6 +111,13 @@ double Element::toNumber(std::string_view key, std::string_view word) const
     return value;
 }
 
+std::string Element::toColour(const std::string& word) const
+{
+    if (word.size() != 7 || word[0] != '#' || word.find_first_not_of("0123456789abcdef", 1) != word.npos)
+        fail("color: \"" + word + "\" must be #rrggbb");
+    return word;
+}
+
 void Element::allowOnly(std::initializer_list<std::string_view> keys) const
 {
     for (const auto& [key, value] : attributes) {

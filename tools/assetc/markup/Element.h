@@ -23,6 +23,8 @@ struct Element {
     std::vector<double> numbers(std::string_view key) const;
     /// Reads a part of an attribute's value.
     double toNumber(std::string_view key, std::string_view word) const;
+    /// Vets the whole or a part of a `color` attribute, which must be "#rrggbb".
+    std::string toColour(const std::string& word) const;
 
     /// Fails on any attribute but these.
     void allowOnly(std::initializer_list<std::string_view> keys) const;
