@@ -54,7 +54,7 @@ private:
         for (int code = 0; code < 8; ++code)
             orientations.modules.push_back({0, 10 + code * 80, 0, code});
         const Clip::Frame tinted{{{0, 0, 0, 0, Clip::Tint{90, 200, 100, 0x80ffffff}}, {1, 0, 0}}};
-        const Clip::Action walk{{.frame = {{{0, 0}, {0, 50}}, {0, 10, 40, 50}, {60, 0, 10, 10}}, .duration = 2},
+        const Clip::Action walk{{.frame = {{{0, 0}, {0, 50}}, {0, 10, 40, 50}, {120, 0, 10, 10}}, .duration = 2},
                                 {.frame = {{{0, 100}}}, .duration = 0, .sound = 0, .customValues = {{3, 33}}},
                                 {.frame = {{{0, 200}}}}};
         Clip clip{.images = {{"card.png", {"white"}}, {"glow.png"}},

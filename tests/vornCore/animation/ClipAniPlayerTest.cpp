@@ -183,7 +183,7 @@ TEST_F(ClipPlayerTest, BoxesAreOutlinedAndMirrored)
     player.setShowColAtkBoxRect(true);
     screenshot("clip-boxes");
     EXPECT_THAT(pixel({280, 40}), looksLike(kGreen));
-    EXPECT_THAT(pixel({235, 90}), looksLike(kRed));
+    EXPECT_THAT(pixel({175, 90}), looksLike(kRed));
 
     player.setShowColAtkBoxRect(false);
     render();

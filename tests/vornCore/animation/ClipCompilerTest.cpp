@@ -19,7 +19,7 @@ protected:
         assets.source("art/p/pack.json", "{}");
         assets.source("art/p/a.svg", R"(<svg><clip name="hand" box="20 10">
             <picture name="bar" box="200 200"><rect y="-5" width="40" height="10" fill="white"/></picture>)" +
-                                           actions + "</clip></svg>");
+                                         actions + "</clip></svg>");
         cc::GlobleConfig::getInstance().useEncryptImage = true;
         return assets.tryCompile();
     }

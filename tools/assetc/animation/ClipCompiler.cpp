@@ -80,7 +80,8 @@ private:
             picture.allowOnly({"name", "box"});
             if (!_modules.emplace(picture.text("name"), int(toPack.size())).second)
                 picture.fail("name: \"" + picture.text("name") + "\" is taken");
-            toPack.push_back(&_pictures.emplace_back(Picture::draw(picture, _defs, Area::read(picture, "box"), _pixelsPerUnit)));
+            toPack.push_back(
+                &_pictures.emplace_back(Picture::draw(picture, _defs, Area::read(picture, "box"), _pixelsPerUnit)));
         }
 
         Image page = packPage(toPack);

@@ -20,11 +20,19 @@ using engine::BlendFunc;
 
 namespace {
 
+engine::Texture2D* loadContainer(const std::string& path)
+{
+    engine::Texture2D* texture = EncryptManager::getInstance().addEncryptImage(path);
+    if (!texture)
+        engine::reportMissingAsset("clip picture", path);
+    return texture;
+}
+
 engine::Texture2D* loadTexture(const std::string& path)
 {
     using engine::TextureFilter;
     engine::Texture2D* texture = GlobleConfig::getInstance().useEncryptImage
-                                     ? EncryptManager::getInstance().addEncryptImage(path)
+                                     ? loadContainer(path)
                                      : engine::TextureCache::getInstance().addImage(path);
     if (texture)
         texture->setFilter(ClipAniPlayer::sUseAntialiasTextures_ ? TextureFilter::Linear : TextureFilter::Nearest);
