@@ -7,6 +7,8 @@ namespace assetc {
 // Each compiler is a function `void compileThing(Step&)` in its topic's folder.
 void compileActions(Step&);
 void compileGameData(Step&);
+void compileParticlePresets(Step&);
+void compileParticles(Step&);
 void compilePreloadLists(Step&);
 void compileSceneLists(Step&);
 void compileSounds(Step&);
@@ -24,6 +26,8 @@ std::span<const Compiler> compilers()
         {"preload/*.json", Grouping::AllFiles, compilePreloadLists},
         {"audio/*.sounds.json", Grouping::EachFile, compileSounds},
         {"art/*/pack.json", Grouping::EachFile, compileArtPack},
+        {"particles/*.groups.json", Grouping::AllFiles, compileParticles},
+        {"particles/presets.json", Grouping::EachFile, compileParticlePresets},
         {"files/*", Grouping::EachFile, copyFile},
         {"system-files.json", Grouping::EachFile, copySystemFiles},
     };

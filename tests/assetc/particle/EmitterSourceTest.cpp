@@ -25,8 +25,14 @@ TEST(EmitterSource, OwnKeysComeFirstThenTemplatesThenTheGroups)
     const auto records = compile(R"("like": "dot", "size": [{"0": 2, "100": 8}, 6], "color": ["#010203", "#ff0000"])");
     ASSERT_EQ(records.size(), 2u);
     const auto last = [&](cc::TimeLineType type) { return records[0].timeLines.at(type).points.back().value; };
-    for (const auto& [type, value] : {std::pair{StartSize, 8}, {StartSizeVar, 6}, {Life, 1}, {GravityY, -4}, {StartColorG, 2},
-                                      {MaxParticles, 3}, {MoveScale, 100}, {SizeScale, 100}})
+    for (const auto& [type, value] : {std::pair{StartSize, 8},
+                                      {StartSizeVar, 6},
+                                      {Life, 1},
+                                      {GravityY, -4},
+                                      {StartColorG, 2},
+                                      {MaxParticles, 3},
+                                      {MoveScale, 100},
+                                      {SizeScale, 100}})
         EXPECT_EQ(last(type), value) << int(type);
     EXPECT_TRUE(records[0].removeWhenFinished && !records[0].loop && !records[0].continuousEmission);
 }

@@ -4,6 +4,7 @@
 #include "tools/assetc/core/SourceError.h"
 #include "tools/assetc/sound/Mp3.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
@@ -76,19 +77,22 @@ TEST(Notation, MistakesNameTheirFileKeyAndWord)
                                         {"c4 d4 |", "\"d4\": the bar"},
                                         {"$tune", "no such phrase"},
                                         {"$again", "contains itself"}}) {
-        const std::string json = R"({"bar": 4, "phrases": {"again": "$again"}, "tracks": [{"play": "sine", "notes": ")" +
-                                 std::string(notes) + "\"}]}";
+        const std::string json =
+            R"({"bar": 4, "phrases": {"again": "$again"}, "tracks": [{"play": "sine", "notes": ")" +
+            std::string(notes) + "\"}]}";
         EXPECT_THAT([&] { parseScore(json); },
                     ThrowsMessage<SourceError>(AllOf(HasSubstr("tune.json: tracks[0].notes"), HasSubstr(reason))));
     }
-    EXPECT_THROW(parseScore(R"({"loop": true, "tracks": [{"play": "sine", "notes": "c4"}, {"play": "sine", "notes": "c4 -"}]})"),
-                 SourceError);
+    EXPECT_THROW(
+        parseScore(R"({"loop": true, "tracks": [{"play": "sine", "notes": "c4"}, {"play": "sine", "notes": "c4 -"}]})"),
+        SourceError);
 }
 
 TEST_F(Sound, ALoopDecodesInTuneAndInPlaceWithItsEndRingingIntoItsStart)
 {
     const Stereo loop =
-        parseScore(R"({"loop": true, "step": 0.5, "room": 0, "tracks": [{"play": "sine", "notes": "- a3"}]})").render(12);
+        parseScore(R"({"loop": true, "step": 0.5, "room": 0, "tracks": [{"play": "sine", "notes": "- a3"}]})")
+            .render(12);
     const Samples heard = decode(encodeMp3(loop))[0];
     ASSERT_EQ(heard.size(), size_t(kSampleRate));
 

@@ -10,7 +10,8 @@ using namespace test;
 namespace {
 
 /// A white pixel as a PNG file, gzipped, in base64.
-constexpr const char* kEmbeddedPixel = "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzAEkGKzqZocCKS5PF8eQijnJP/gZGBkZGTZafBMByXq6+rmsc0poAgAT6WEmQwAAAA==";
+constexpr const char* kEmbeddedPixel =
+    "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzAEkGKzqZocCKS5PF8eQijnJP/gZGBkZGTZafBMByXq6+rmsc0poAgAT6WEmQwAAAA==";
 
 struct StockParticles : GLStage {
     ParticleSystem* start()
@@ -21,10 +22,10 @@ struct StockParticles : GLStage {
     }
 
     ValueMap description{
-        {"maxParticles", 60},     {"particleLifespan", 1},    {"duration", -1},
+        {"maxParticles", 60},      {"particleLifespan", 1},    {"duration", -1},
         {"startParticleSize", 10}, {"finishParticleSize", -1}, {"sourcePositionx", 300},
-        {"sourcePositiony", 400}, {"startColorRed", 1},       {"startColorAlpha", 1},
-        {"finishColorGreen", 1},  {"finishColorAlpha", 1},    {"textureImageData", kEmbeddedPixel},
+        {"sourcePositiony", 400},  {"startColorRed", 1},       {"startColorAlpha", 1},
+        {"finishColorGreen", 1},   {"finishColorAlpha", 1},    {"textureImageData", kEmbeddedPixel},
     };
 };
 

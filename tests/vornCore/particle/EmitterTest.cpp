@@ -23,7 +23,10 @@ MATCHER_P(IsNear, point, "")
 struct Emitter : Stage {
     Emitter() { leaveEditorMode(); }
 
-    ExtendParticleSystemQuad* start() { return emitter = add(ExtendParticleSystemQuad::createNamed("e", "g\\l\\e", 0)); }
+    ExtendParticleSystemQuad* start()
+    {
+        return emitter = add(ExtendParticleSystemQuad::createNamed("e", "g\\l\\e", 0));
+    }
     /// The particle count after each of some updates.
     std::vector<int> counts(int updates, float seconds)
     {
@@ -173,7 +176,7 @@ TEST_F(Emitter, ParticlesAreBornInTheirZone)
             record.zoneEdgeOnly = edgeOnly;
             float nearest = 9, farthest = 0;
             std::set<std::pair<bool, bool>> quadrants;
-            for (const Vec2 point : positionsAfter(0)) {
+            for (const Vec2& point : positionsAfter(0)) {
                 const Vec2 unit = glm::abs(point / Vec2(100, 50));
                 const float reach = shape == CreateZoneShape::Ellipse ? glm::length(unit) : std::max(unit.x, unit.y);
                 nearest = std::min(nearest, reach);
@@ -223,7 +226,8 @@ TEST_F(Emitter, QuadsAreSizedAndTurned)
     EXPECT_THAT(Vec2(emitter->getQuads()[0].topRight.position), IsNear(Vec2(5, 5)));
 
     record.separateSizeXY = true;
-    setCurves(record, {{StartSizeX, 80}, {SizeXScale, 100}, {EndSizeY, 40}, {SizeYScale, 50}, {SpinBase, 30}, {EndSpin, 120}});
+    setCurves(record,
+              {{StartSizeX, 80}, {SizeXScale, 100}, {EndSizeY, 40}, {SizeYScale, 50}, {SpinBase, 30}, {EndSpin, 120}});
     start()->update(0.5f);
     EXPECT_THAT(Vec2(emitter->getQuads()[0].topRight.position), IsNear(Vec2(5, -20))) << "40 by 10, a quarter turn on";
 }
@@ -231,7 +235,8 @@ TEST_F(Emitter, QuadsAreSizedAndTurned)
 TEST_F(Emitter, ThePositionTypeDecidesWhatLivingParticlesFollow)
 {
     using enum engine::ParticlePositionType;
-    for (const auto& [type, world] : {std::pair{Free, Vec2(0, 0)}, {Relative, Vec2(100, 0)}, {Grouped, Vec2(100, -20)}}) {
+    for (const auto& [type, world] :
+         {std::pair{Free, Vec2(0, 0)}, {Relative, Vec2(100, 0)}, {Grouped, Vec2(100, -20)}}) {
         record.positionType = type;
         auto* parent = add(engine::Node::create());
         parent->setScale(2);
@@ -279,8 +284,8 @@ struct FlipBookEmitter : Emitter {
         return shown;
     }
 
-    ParticleDynamicTextrueData& book = particleData().dynamicTextures["book"] = {
-        .clipTextureName = "clip", .sequences = {{5, 2}, {2, 1}}};
+    ParticleDynamicTextrueData& book =
+        particleData().dynamicTextures["book"] = {.clipTextureName = "clip", .sequences = {{5, 2}, {2, 1}}};
 };
 
 TEST_F(FlipBookEmitter, StepsByItsModeAndSkipsFramesThatDoNotExist)
@@ -294,7 +299,8 @@ TEST_F(FlipBookEmitter, StepsByItsModeAndSkipsFramesThatDoNotExist)
 
     particleData().clipTextures["clip"].columns = 0;
     EXPECT_THAT(frames(1), ElementsAre(0));
-    particleData().packedInfos[record.packedTextureName = "pack"] = {"pack", "white", {{"white", {{}, {}, {6, 4, 2, 4}}}}};
+    particleData().packedInfos[record.packedTextureName = "pack"] = {
+        "pack", "white", {{"white", {{}, {}, {6, 4, 2, 4}}}}};
     EXPECT_THAT(frames(3), ElementsAre(0, 0, 7));
 }
 

@@ -22,9 +22,15 @@ namespace {
 void TenThousandParticlesToQuads(benchmark::State& state)
 {
     using enum cc::TimeLineType;
-    cc::ExtendParticleData& record = test::defineEmitter(
-        "bench\\layer\\emitter", {{Life, 1}, {LifeVar, 0.5f}, {AngleVar, 180}, {Speed, 200}, {GravityY, -100},
-                                  {RadialAccel, 40}, {RadialAccelScale, 100}, {EndSpinVar, 360}, {ZoneWidth, 100}});
+    cc::ExtendParticleData& record = test::defineEmitter("bench\\layer\\emitter", {{Life, 1},
+                                                                                   {LifeVar, 0.5f},
+                                                                                   {AngleVar, 180},
+                                                                                   {Speed, 200},
+                                                                                   {GravityY, -100},
+                                                                                   {RadialAccel, 40},
+                                                                                   {RadialAccelScale, 100},
+                                                                                   {EndSpinVar, 360},
+                                                                                   {ZoneWidth, 100}});
     record.totalParticles = 10'200; // some have always just died
     record.positionType = engine::ParticlePositionType::Free;
     record.timeLines[MoveScale].points = {{0, 100}, {40, 30}, {100, 10}};

@@ -21,7 +21,8 @@ using ParticleDrawing = GLStage;
 TEST_F(ParticleDrawing, ParticlesLieAboveTheirSubSystemsAndNeedATexture)
 {
     leaveEditorMode();
-    defineEmitter("g\\l\\e", {{StartSize, 20}, {StartColorR, 255}, {StartColorA, 255}}).colorMode = ParticleColorMode::None;
+    defineEmitter("g\\l\\e", {{StartSize, 20}, {StartColorR, 255}, {StartColorA, 255}}).colorMode =
+        ParticleColorMode::None;
     defineEmitter("g\\l\\e\\sub", {{StartSize, 60}});
     defineEmitter("g\\l\\untextured", {{StartSize, 200}}).textureFile = "missing.png";
     add(particleData().createParticleGroupByName("g"))->setPosition(100, 200);
@@ -55,7 +56,9 @@ TEST_F(ParticleDrawing, APropertyListIsReadOnceWithItsTextureBesideIt)
 {
     const TempFolder folder;
     engine::FileUtils::setAssetRoot(folder.path());
-    const auto describe = [&](const std::string& keys) { folder.write("fx/a.plist", "<plist><dict>" + keys + "</dict></plist>"); };
+    const auto describe = [&](const std::string& keys) {
+        folder.write("fx/a.plist", "<plist><dict>" + keys + "</dict></plist>");
+    };
     describe("<key>maxParticles</key><real>5</real><key>speed</key><real>7</real>"
              "<key>textureFileName</key><string>dot.png</string>");
     engine::Image(4, 4).savePng(folder.path("fx/dot.png"));

@@ -35,7 +35,7 @@ std::string handWrittenFile()
                  "00000001 0001'e' 0000000007 0000000008 ffffffff 0000"
                  "00000001 0001'c' 0000000000 0000000000 00000009 0000 00000000"
                  // a record
-                 "00000001 0001'e' 0005'g\\l\\e' 0001'm' 0001'f' 0001'a' 0001'd' 0001'z'"
+                 "00000001 0001'e' 0005'g'5c'l'5c'e' 0001'm' 0001'f' 0001'a' 0001'd' 0001'z'"
                  "01 00 01 02 0000001e 0100000019 00000004 02 01 00 01 0302 0001 00 03"
                  "00 01 00 00 01 00 01 0001'y'"
                  "00000001 00000001 0000000032 0001'g' 00000007 0100000005 0001's' 00000000"
@@ -127,8 +127,8 @@ TEST(ParticleFile, OlderVersionsLackTheLaterFields)
     for (int version = 100; version <= 105; ++version) {
         SCOPED_TRACE(version);
         const auto since = [&](int first, std::string_view more) { return version >= first ? bytes(more) : ""; };
-        const std::string twoCurvesOfOneType = bytes("0002 0001") + decimals(1, 2) + bytes("ffffffff 0001") +
-                                               decimals(3, 4) + bytes("00000000");
+        const std::string twoCurvesOfOneType =
+            bytes("0002 0001") + decimals(1, 2) + bytes("ffffffff 0001") + decimals(3, 4) + bytes("00000000");
         const ParticleFile file =
             read(bytes("00") + char(version) + since(105, "0001'p'") + bytes("00000001 0001'g' 0001'?'") +
                  decimals(1, 2) + bytes("00000003") + since(103, "0001'm'") + bytes("00000000") +

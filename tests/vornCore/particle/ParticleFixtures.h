@@ -19,13 +19,14 @@ inline void setCurves(cc::ExtendParticleData& record, Curves curves)
         record.timeLines[type].points = {{0, value}, {100, value}};
 }
 
-/// Defines an emitter, with its group and layer, and returns its record to be adjusted. Unless `curves` say otherwise it
-/// keeps one white, still particle of size 10 alive, which lives for a second.
+/// Defines an emitter, with its group and layer, and returns its record to be adjusted. Unless `curves` say otherwise
+/// it keeps one white, still particle of size 10 alive, which lives for a second.
 inline cc::ExtendParticleData& defineEmitter(const std::string& path, Curves curves = {})
 {
     const auto names = cc::splitParticlePath(path);
     std::string pathSoFar = names[0];
-    const auto descend = [&](auto& children, const std::string& name) -> auto& {
+    const auto descend = [&](auto& children, const std::string& name) -> auto&
+    {
         auto& child = children[name];
         child.name = name;
         child.path = pathSoFar = cc::joinParticlePath(pathSoFar, name);

@@ -112,7 +112,8 @@ TEST_F(Group, EventsSpawnGroupsBesideTheirOwner)
 
 TEST_F(Group, EmitterEventsFireInEveryCycleUnlessPaused)
 {
-    defineEmitter("g\\l\\e").emitterEvents = {{.type = 7, .value = 1}, {.type = 7, .percent = 51, .value = 2}, {.type = 8}};
+    defineEmitter("g\\l\\e").emitterEvents = {
+        {.type = 7, .value = 1}, {.type = 7, .percent = 51, .value = 2}, {.type = 8}};
     std::vector<int> fired;
     particleData().eventHandlers[7] = [&](int, auto&, int value, auto&&...) { fired.push_back(value); };
     const auto group = play();
@@ -124,10 +125,13 @@ TEST_F(Group, EmitterEventsFireInEveryCycleUnlessPaused)
 
 TEST_F(Group, SubSystemsFollowTheirParticlesThroughDeaths)
 {
-    ExtendParticleData& parent = defineOneShot("g\\l\\e", 1);
+    ExtendParticleData& parent = defineEmitter("g\\l\\e");
+    parent.duration = 10;
+    parent.timeLines[MaxParticles].points = {{0, 40}, {1, 0}, {100, 0}};
     parent.totalParticles = 40;
     parent.deathGroupName = "dust";
-    setCurves(parent, {{LifeVar, 0.1f}, {Speed, 50}, {SpeedVar, 20}, {AngleVar, 180}, {StartColorR, 99}, {StartColorVarR, 99}});
+    setCurves(parent,
+              {{LifeVar, 0.1f}, {Speed, 50}, {SpeedVar, 20}, {AngleVar, 180}, {StartColorR, 99}, {StartColorVarR, 99}});
     ExtendParticleData& trail = defineEmitter("g\\l\\e\\trail", {{Life, 9}});
     trail.inheritParentAngle = trail.inheritParentSpeed = trail.inheritParentColor = true;
     defineEmitter("dust\\l\\e");
@@ -143,9 +147,10 @@ TEST_F(Group, SubSystemsFollowTheirParticlesThroughDeaths)
     for (int i = 0; i < emitter.getParticleCount(); ++i)
         particles.insert({p.posX[i], p.dirX[i], p.dirY[i], p.colorR[i]});
     for (const ExtendParticleSystem* instance : emitters("g\\l\\e\\trail"))
-        followers.insert({instance->getPositionX(), instance->getParticles().dirX[0], instance->getParticles().dirY[0],
-                          instance->getParticles().colorR[0]});
-    EXPECT_TRUE(std::ranges::includes(followers, particles));
+        if (!instance->isPaused())
+            followers.insert({instance->getPositionX(), instance->getParticles().dirX[0],
+                              instance->getParticles().dirY[0], instance->getParticles().colorR[0]});
+    EXPECT_EQ(followers, particles);
 }
 
 TEST_F(Group, SubSystemsEmitOnlyForALivingParticleAndMayFinish)
@@ -153,7 +158,9 @@ TEST_F(Group, SubSystemsEmitOnlyForALivingParticleAndMayFinish)
     defineEmitter("g\\l\\e", {{MaxParticles, 1}, {BurstInterval, 0.2f}, {Life, 0.1f}}).totalParticles = 2;
     defineOneShot("g\\l\\e\\puff", 0.05f).duration = 0.25f;
     const auto group = play();
-    const auto unpaused = [] { return std::ranges::count(emitters("g\\l\\e\\puff"), false, &ExtendParticleSystem::isPaused); };
+    const auto unpaused = [] {
+        return std::ranges::count(emitters("g\\l\\e\\puff"), false, &ExtendParticleSystem::isPaused);
+    };
     EXPECT_EQ(unpaused(), 0);
     stepSeconds(0.23f);
     EXPECT_EQ(unpaused(), 1);
@@ -175,9 +182,11 @@ TEST_F(Group, PathsReachOneEmitterOfTheTree)
     const auto reached = [&](const std::string& path) {
         group->setGLProgramState(nullptr);
         group->setGLProgramState(path, state);
-        return std::ranges::count(ExtendParticleSystem::getAllParticleSystems(), state.get(), &engine::Node::getGLProgramState);
+        return std::ranges::count(ExtendParticleSystem::getAllParticleSystems(), state.get(),
+                                  &engine::Node::getGLProgramState);
     };
-    for (const auto& [path, count] : {std::pair{"g", 3}, {"x", 0}, {"x/m", 1}, {"g/l/e", 2}, {"g/l/e/sub", 1}, {"g/l/x", 0}})
+    for (const auto& [path, count] :
+         {std::pair{"g", 3}, {"x", 0}, {"x/m", 1}, {"g/l/e", 2}, {"g/l/e/sub", 1}, {"g/l/x", 0}})
         EXPECT_EQ(reached(path), count) << path;
 
     defineEmitter("g\\l\\e\\sub").totalParticles = 7;
@@ -252,7 +261,8 @@ TEST_F(MotionPath, EachFamilyOfEasesGoesInThenInOutThenOut)
 {
     const auto progress = [&](int ease, float time) {
         engine::Node* node = engine::Node::create();
-        engine::Action* move = ExtendParticleDataManager::createEaseAction(EaseType(ease), engine::act::moveBy(1, {1, 0}));
+        engine::Action* move =
+            ExtendParticleDataManager::createEaseAction(EaseType(ease), engine::act::moveBy(1, {1, 0}));
         move->startWithTarget(node);
         move->seek(time);
         return node->getPositionX();
