@@ -11,6 +11,11 @@ namespace {
 constexpr int kFloorPoints = 200;
 constexpr int kFencePoints = 200;
 
+bool isFloorExposed(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin)
+{
+    return board.isUsed(at) && board.items[at].canEffectLightUp() && (evenUnderCoin || board.items[at].itemType != Coin);
+}
+
 bool canEffectAround(const GameItemData& item)
 {
     return item.isColorful() && !item.hasCover() && item.isAvailable();
@@ -91,15 +96,11 @@ void hitBareItem(GameBoardLogic& board, IntCoord at, CoverHit hit)
 
 void SpecialCoverLogic::specialCoverLightUpAtPos(GameBoardLogic& board, IntCoord at, float power, bool evenUnderCoin)
 {
-    if (!board.isUsed(at) || !board.items[at].canEffectLightUp() ||
-        (board.items[at].itemType == Coin && !evenUnderCoin))
-        return;
-    const GameBoardData& cell = board.cells[at];
-    if (cell.lightUpLevel > 0 && hasIceFloors(board.modeId)) {
+    if (_canEffectLightUpAt(board, at, evenUnderCoin)) {
         ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
         damage::meltIce(board, at);
     }
-    if (cell.honeyPuddle != TileConst::None) {
+    if (_canEffectHoneyPuddleAtPos(board, at, evenUnderCoin)) {
         ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
         damage::removeHoneyPuddle(board, at);
     }
@@ -165,4 +166,14 @@ void SpecialCoverLogic::effectBlockerAt(GameBoardLogic& board, IntCoord at, Cove
         damage::hitDigBlock(board, at, hit.power, hit.keepDig, hit.noScore);
     else
         hitBareItem(board, at, hit);
+}
+
+bool SpecialCoverLogic::_canEffectLightUpAt(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin)
+{
+    return hasIceFloors(board.modeId) && isFloorExposed(board, at, evenUnderCoin) && board.cells[at].lightUpLevel > 0;
+}
+
+bool SpecialCoverLogic::_canEffectHoneyPuddleAtPos(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin)
+{
+    return isFloorExposed(board, at, evenUnderCoin) && board.cells[at].honeyPuddle != TileConst::None;
 }

@@ -34,4 +34,8 @@ public:
     /// Grows the rafflesia that covers the cell, unless `hits` holds it.
     static void doEffectRafflesia(GameBoardLogic& board, IntCoord at, RafflesiaHits& hits);
     static void effectBlockerAt(GameBoardLogic& board, IntCoord at, CoverHit hit);
+
+private:
+    static bool _canEffectLightUpAt(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin);
+    static bool _canEffectHoneyPuddleAtPos(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin);
 };

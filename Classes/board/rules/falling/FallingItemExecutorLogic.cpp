@@ -3,6 +3,7 @@
 #include "board/modes/GameMode.h"
 #include "board/rules/RuleEffects.h"
 #include "board/rules/RuleTools.h"
+#include "board/rules/falling/BoardViewPass.h"
 #include "board/rules/falling/FallingItemLogic.h"
 
 #include <cmath>
@@ -23,17 +24,6 @@ public:
         : _board(board), _action(action), _at(action.is(FallProduct) ? action.cellA : action.cellB),
           _item(board.items[_at])
     {
-    }
-
-    /// The view side: the item's picture passes to the display of its new cell.
-    void handOver() const
-    {
-        RuleEffects& effects = _board.effects();
-        if (!isEntering())
-            return effects.handOverItem(_action.cellA, _at);
-        effects.fallingDataIntoClipping(_at, _item);
-        if (_action.is(FallPortal))
-            effects.fallingDataOutOfClipping(_action.cellA, _item);
     }
 
     void run()
@@ -156,9 +146,6 @@ private:
 
 bool FallingItemExecutorLogic::update(GameBoardLogic& board)
 {
-    board.fallingActions.forEach([&](GameBoardActionDataSet& action) {
-        if (action.state == ActionState::Pass)
-            Move(board, action).handOver();
-    });
+    board.fallingActions.forEach([&](GameBoardActionDataSet& action) { BoardViewPass::runGameItemActionPass(board, action);    });
     return board.fallingActions.forEach([&](GameBoardActionDataSet& action) { Move(board, action).run(); }) > 0;
 }

@@ -134,17 +134,17 @@ private:
 
 } // namespace
 
-void runRowSweep(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombLineAction(GameBoardLogic& board, Plan& plan)
 {
     runSweep(board, plan, kRowSweep);
 }
 
-void runColumnSweep(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombColumnAction(GameBoardLogic& board, Plan& plan)
 {
     runSweep(board, plan, kColumnSweep);
 }
 
-void runWrapBlast(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombWrapAction(GameBoardLogic& board, Plan& plan)
 {
     if (std::exchange(plan.state, ActionState::Over) == ActionState::Over)
         return;
@@ -159,7 +159,7 @@ void runWrapBlast(GameBoardLogic& board, Plan& plan)
     }
 }
 
-void runDoubleWrap(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombWrapWrapAction(GameBoardLogic& board, Plan& plan)
 {
     if (std::exchange(plan.state, ActionState::Over) == ActionState::Over)
         return;

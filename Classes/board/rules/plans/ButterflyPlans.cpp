@@ -66,7 +66,7 @@ void launchAll(GameBoardLogic& board, const Plan& pair)
 
 } // namespace
 
-void runButterflyFlight(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombButterflyAction(GameBoardLogic& board, Plan& plan)
 {
     if (plan.state != ActionState::Over)
         return;

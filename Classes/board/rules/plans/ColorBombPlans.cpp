@@ -118,7 +118,7 @@ void startTwoColorBombs(GameBoardLogic& board, const Plan& plan)
 
 } // namespace
 
-void runColorClear(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombColorAction(GameBoardLogic& board, Plan& plan)
 {
     switch (plan.state) {
     case Spread:
@@ -141,7 +141,7 @@ void runColorClear(GameBoardLogic& board, Plan& plan)
     }
 }
 
-void runColorSpread(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombColorSpreadAction(GameBoardLogic& board, Plan& plan)
 {
     switch (plan.state) {
     case Spread:
@@ -166,7 +166,7 @@ void runColorSpread(GameBoardLogic& board, Plan& plan)
     }
 }
 
-void runSpreadTarget(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombColorSpreadAction_flying(GameBoardLogic& board, Plan& plan)
 {
     GameItemData& item = board.items[plan.cellA];
     if (std::exchange(plan.state, Over) == Over || !item.canBeEliminateByBirdAnimal() || isSpecial(item.special))
@@ -176,7 +176,7 @@ void runSpreadTarget(GameBoardLogic& board, Plan& plan)
     item.special = specialGivenBy(plan);
 }
 
-void runTwoColorBombs(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombColorColorAction(GameBoardLogic& board, Plan& plan)
 {
     switch (plan.state) {
     case Init:
@@ -198,7 +198,7 @@ void runTwoColorBombs(GameBoardLogic& board, Plan& plan)
     }
 }
 
-void runCoverBySpecial(GameBoardLogic& board, Plan& plan)
+void runGameItemSpecialCoverAction(GameBoardLogic& board, Plan& plan)
 {
     if (plan.phase == ActionPhase::Running && !std::exchange(plan.handled, true))
         GameExtandPlayLogic::itemDestroyHandler(board, plan.cellA);

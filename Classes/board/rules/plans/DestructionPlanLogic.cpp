@@ -14,27 +14,27 @@ void runningGameItemAction(GameBoardLogic& board, Plan& plan)
 {
     switch (plan.itemKind()) {
     case RowSweep:
-        return plans::runRowSweep(board, plan);
+        return plans::runingGameItemSpecialBombLineAction(board, plan);
     case ColumnSweep:
-        return plans::runColumnSweep(board, plan);
+        return plans::runingGameItemSpecialBombColumnAction(board, plan);
     case WrapBlast:
-        return plans::runWrapBlast(board, plan);
+        return plans::runingGameItemSpecialBombWrapAction(board, plan);
     case WrapWrap:
-        return plans::runDoubleWrap(board, plan);
+        return plans::runingGameItemSpecialBombWrapWrapAction(board, plan);
     case ColorClear:
-        return plans::runColorClear(board, plan);
+        return plans::runingGameItemSpecialBombColorAction(board, plan);
     case ColorLine:
     case ColorWrap:
     case ColorButterfly:
-        return plans::runColorSpread(board, plan);
+        return plans::runingGameItemSpecialBombColorSpreadAction(board, plan);
     case ColorLineTarget:
     case ColorWrapTarget:
     case ColorButterflyTarget:
-        return plans::runSpreadTarget(board, plan);
+        return plans::runingGameItemSpecialBombColorSpreadAction_flying(board, plan);
     case ColorColor:
-        return plans::runTwoColorBombs(board, plan);
+        return plans::runingGameItemSpecialBombColorColorAction(board, plan);
     case ButterflyFlight:
-        return plans::runButterflyFlight(board, plan);
+        return plans::runingGameItemSpecialBombButterflyAction(board, plan);
     case ButterflyButterfly:
     case WrapButterfly:
     case LineButterfly:
@@ -51,7 +51,7 @@ void runLogicAction(GameBoardLogic& board, Plan& plan)
     if (plan.tick())
         runningGameItemAction(board, plan);
     if (plan.is(CoverBySpecial))
-        plans::runCoverBySpecial(board, plan);
+        plans::runGameItemSpecialCoverAction(board, plan);
 }
 
 void showBlast(GameBoardLogic& board, const Plan& plan, BlastEffect effect, std::string_view sound)
