@@ -13,7 +13,8 @@ constexpr int kFencePoints = 200;
 
 bool isFloorExposed(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin)
 {
-    return board.isUsed(at) && board.items[at].canEffectLightUp() && (evenUnderCoin || board.items[at].itemType != Coin);
+    return board.isUsed(at) && board.items[at].canEffectLightUp() &&
+           (evenUnderCoin || board.items[at].itemType != Coin);
 }
 
 bool canEffectAround(const GameItemData& item)

@@ -146,6 +146,7 @@ private:
 
 bool FallingItemExecutorLogic::update(GameBoardLogic& board)
 {
-    board.fallingActions.forEach([&](GameBoardActionDataSet& action) { BoardViewPass::runGameItemActionPass(board, action);    });
+    board.fallingActions.forEach(
+        [&](GameBoardActionDataSet& action) { BoardViewPass::runGameItemActionPass(board, action); });
     return board.fallingActions.forEach([&](GameBoardActionDataSet& action) { Move(board, action).run(); }) > 0;
 }
