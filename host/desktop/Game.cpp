@@ -3,9 +3,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "screens/AppDelegate.h"
-
-#include <unistd.h>
+#include "platform/reports/DcUtil.h"
+#include "screens/NativeEntry.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -21,32 +20,31 @@ void useFolders(const Options& options)
     std::error_code ignored;
     if (!fs::is_directory(options.assetFolder, ignored))
         throw std::runtime_error("no asset folder at " + options.assetFolder);
-    fs::create_directories(options.saveFolder, ignored);
-    if (!fs::is_directory(options.saveFolder, ignored) || access(options.saveFolder.c_str(), W_OK) != 0)
-        throw std::runtime_error("cannot write to the save folder " + options.saveFolder);
 
-    FileUtils::setAssetRoot(fs::absolute(options.assetFolder));
-    FileUtils::setWritablePath(fs::absolute(options.saveFolder));
+    FileUtils::setAssetRoot(options.assetFolder);
+    FileUtils::setWritablePath(options.saveFolder);
 }
 
 } // namespace
 
-Game::Game(const Options& options)
+Game::Game(const Options& options) : _application(initNativeApplication())
 {
     useFolders(options);
     Director::getInstance().setView(std::make_unique<View>("Tarnaby", options.getFrameSize()));
-    _application = std::make_unique<AppDelegate>();
+    java::setBackend(_java);
+    DcUtil::setServer(options.reportUrl);
 }
 
 Game::~Game()
 {
     Director::getInstance().shutDown();
     AudioEngine::getInstance().setDevice(nullptr);
+    java::setBackend(nullptr);
 }
 
 void Game::launch()
 {
-    if (!_application->applicationDidFinishLaunching())
+    if (!_application.applicationDidFinishLaunching())
         throw std::runtime_error("the game could not start");
 }
 
@@ -57,9 +55,9 @@ void Game::setInBackground(bool inBackground)
     _inBackground = inBackground;
     AudioEngine::getInstance().setSuspended(inBackground);
     if (inBackground)
-        _application->applicationDidEnterBackground();
+        _application.applicationDidEnterBackground();
     else
-        _application->applicationWillEnterForeground();
+        _application.applicationWillEnterForeground();
 }
 
 } // namespace host

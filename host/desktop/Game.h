@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Application.h"
+#include "host/desktop/DesktopJava.h"
 #include "host/desktop/Options.h"
 
 #include <memory>
@@ -18,13 +19,15 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    engine::GLContextAttributes getGLContextAttributes() const { return _application->getGLContextAttributes(); }
+    engine::GLContextAttributes getGLContextAttributes() const { return _application.getGLContextAttributes(); }
+    DesktopJava& getJava() const { return *_java; }
     void launch();
     /// Calls the game's hook when this changes something, and holds the sound while in the background.
     void setInBackground(bool inBackground);
 
 private:
-    std::unique_ptr<engine::Application> _application;
+    std::shared_ptr<DesktopJava> _java = std::make_shared<DesktopJava>();
+    engine::Application& _application;
     bool _inBackground = false;
 };
 

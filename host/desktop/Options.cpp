@@ -1,5 +1,7 @@
 #include "host/desktop/Options.h"
 
+#include "engine/io/HttpClient.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -73,10 +75,14 @@ Options Options::parse(std::span<const std::string_view> arguments)
             options.assetFolder = takeValue();
         else if (option == "--save-dir")
             options.saveFolder = takeValue();
+        else if (option == "--report-url")
+            options.reportUrl = takeValue();
         else
             refuse("unknown option '" + option + "'");
     }
 
+    if (!options.reportUrl.empty() && !engine::isWebAddress(options.reportUrl))
+        refuse("--report-url wants http://HOST[:PORT], not '" + options.reportUrl + "'");
     if (options.assetFolder.empty())
         options.assetFolder = getDefaultAssetFolder();
     if (options.saveFolder.empty())
@@ -91,6 +97,7 @@ const char* Options::usage()
   --size WxH       the size of the window in pixels (default: 720x1280, or less to fit the desktop)
   --assets DIR     the game's resources (default: Resources, beside the program's folder)
   --save-dir DIR   where progress is kept (default: tarnaby in $XDG_DATA_HOME or ~/.local/share)
+  --report-url URL the server that level events are reported to (default: none, and nothing is sent)
   --version        prints the version
   --help           prints this text
 

@@ -24,6 +24,8 @@ struct Options {
     std::optional<engine::Size> size;
     std::string assetFolder;
     std::string saveFolder;
+    /// Empty for no reports.
+    std::string reportUrl;
 };
 
 } // namespace host

@@ -1,0 +1,33 @@
+#include "screens/NativeEntry.h"
+
+#include "engine/core/Log.h"
+#include "engine/java/JniBackend.h"
+#include "screens/AppDelegate.h"
+
+namespace {
+
+std::unique_ptr<AppDelegate> application;
+
+} // namespace
+
+engine::Application& initNativeApplication()
+{
+    application = std::make_unique<AppDelegate>();
+    return *application;
+}
+
+engine::Application* getNativeApplication()
+{
+    return application.get();
+}
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
+{
+    void* env = nullptr;
+    if (machine->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK)
+        return JNI_ERR;
+    engine::java::setBackend(std::make_shared<engine::java::JniBackend>(static_cast<JNIEnv*>(env)));
+    engine::log("main: Tarnaby is loaded");
+    initNativeApplication();
+    return JNI_VERSION_1_6;
+}
