@@ -55,8 +55,6 @@ public:
         return records;
     }
 
-    const rapidjson::Value* raw() const { return _value; }
-
 private:
     const rapidjson::Value* _value;
 };
