@@ -10,7 +10,8 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const std::string& path)
 {
     std::unique_ptr<ZipArchive> self(new ZipArchive);
     self->_file = FileUtils::getInstance().getDataFromFile(path);
-    zip_source_t* source = self->_file.empty() ? nullptr : zip_source_buffer_create(self->_file.data(), self->_file.size(), 0, nullptr);
+    zip_source_t* source =
+        self->_file.empty() ? nullptr : zip_source_buffer_create(self->_file.data(), self->_file.size(), 0, nullptr);
     self->_archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
     if (!self->_archive) {
         zip_source_free(source);

@@ -45,7 +45,8 @@ struct Track {
         const auto [fromTime, from] = *(next == keys.begin() ? next : std::prev(next));
         const bool between = next != keys.begin() && next != keys.end();
         if (node)
-            channel->set(*node, between ? std::lerp(from, next->second, (time - fromTime) / (next->first - fromTime)) : from);
+            channel->set(*node,
+                         between ? std::lerp(from, next->second, (time - fromTime) / (next->first - fromTime)) : from);
     }
 };
 
@@ -105,10 +106,11 @@ std::optional<NodeFile> NodeFile::load(const std::string& path)
     Builder builder{path};
     builder.file.node = builder.build(root, 0);
     const float duration = number(root, "duration");
-    builder.file.loop = act::repeatForever(act::tween(duration, [=, tracks = std::move(builder.tracks)](Node&, float t) {
-        for (const Track& track : tracks)
-            track.show(t * duration);
-    }));
+    builder.file.loop =
+        act::repeatForever(act::tween(duration, [=, tracks = std::move(builder.tracks)](Node&, float t) {
+            for (const Track& track : tracks)
+                track.show(t * duration);
+        }));
     return std::move(builder.file);
 }
 

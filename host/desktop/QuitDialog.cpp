@@ -30,10 +30,11 @@ Node* createBox(Size size, Color4B color, Vec2 centre)
     std::vector<Vec2> outline;
     const Vec2 reach = size.toVec2() / 2.0f - kCornerRadius;
     int corner = 0;
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         for (int step = 0; step <= kCornerSteps; ++step) {
             const float angle = (float(corner) + float(step) / kCornerSteps) * kPi / 2;
-            outline.push_back(size.toVec2() / 2.0f + side * reach + kCornerRadius * Vec2(std::cos(angle), std::sin(angle)));
+            outline.push_back(size.toVec2() / 2.0f + side * reach +
+                              kCornerRadius * Vec2(std::cos(angle), std::sin(angle)));
         }
         ++corner;
     }
@@ -95,7 +96,9 @@ QuitDialog::QuitDialog()
 
 void QuitDialog::onTap(Vec2 start, Vec2 end)
 {
-    const auto hits = [&](const Node* button) { return button->containsWorldPoint(start) && button->containsWorldPoint(end); };
+    const auto hits = [&](const Node* button) {
+        return button->containsWorldPoint(start) && button->containsWorldPoint(end);
+    };
     if (hits(_quit))
         Director::getInstance().end();
     else if (hits(_stay))

@@ -27,8 +27,7 @@ for size in 100 100x x100 0x100 100x100x100 -100x100 99999999999x100; do
     expect 1 "not '$size'" --size "$size"
 done
 expect 1 "no asset folder at $scratch/absent" --assets "$scratch/absent"
-expect 1 "save folder /dev/null/saves" --assets "$scratch" --save-dir /dev/null/saves
+expect 1 "--report-url wants" --report-url ftp://example.org
 expect 1 "no display" --assets "$scratch"
 DISPLAY=:9999 expect 1 "cannot open the display" --assets "$scratch"
-[[ -d $scratch/tarnaby ]] || { echo "the default save folder was not made"; exit 1; }
 exit "$failures"

@@ -10,12 +10,14 @@ std::vector<Goods> goodsOf(ReplyJson record, const std::string& prefix)
         const auto member = [&](const char* name) { return entry[(prefix + name).c_str()].integer(); };
         return Goods{member("type"), member("id"), member("num")};
     };
-    return record[(prefix + "id").c_str()] && !record["goods"] ? std::vector{read(record)} : record["goods"].mapElements(read);
+    return record[(prefix + "id").c_str()] && !record["goods"] ? std::vector{read(record)}
+                                                               : record["goods"].mapElements(read);
 }
 
 RewardRange rangeOf(ReplyJson reward)
 {
-    return {reward["mis_uid"].text(), reward["mis_score"].integer(), reward["rs_ceil"].integer(), reward["rs_lower"].integer()};
+    return {reward["mis_uid"].text(), reward["mis_score"].integer(), reward["rs_ceil"].integer(),
+            reward["rs_lower"].integer()};
 }
 
 template <class Read>
@@ -45,7 +47,8 @@ std::vector<ReplyData> replies(ReplyJson data)
 std::vector<AnnouncementData> announcements(ReplyJson data)
 {
     return data.mapMembers([](std::string id, ReplyJson notice) {
-        return AnnouncementData{id, notice["big_title"].string(), notice["content"].string(), notice["ncatid"].string()};
+        return AnnouncementData{id, notice["big_title"].string(), notice["content"].string(),
+                                notice["ncatid"].string()};
     });
 }
 
@@ -57,16 +60,20 @@ std::vector<LampData> lamps(ReplyJson data)
 std::vector<EmailData> emails(ReplyJson data)
 {
     return data.mapMembers([](std::string id, ReplyJson mail) {
-        return EmailData{id, mail["emails"]["eTitle"].string(), mail["emails"]["eContent"].string(), mail["efrom"].string(),
-                         goodsOf(mail, "goods_")};
+        return EmailData{id, mail["emails"]["eTitle"].string(), mail["emails"]["eContent"].string(),
+                         mail["efrom"].string(), goodsOf(mail, "goods_")};
     });
 }
 
 std::vector<ActiveData> events(ReplyJson data)
 {
     return data.mapMembers([](std::string id, ReplyJson event) {
-        return ActiveData{id, event["cgid"].string(), event["position"].string(), event["imgurl"].string(),
-                          event["saedate"].string(), goodsOf(event, "goods_")};
+        return ActiveData{id,
+                          event["cgid"].string(),
+                          event["position"].string(),
+                          event["imgurl"].string(),
+                          event["saedate"].string(),
+                          goodsOf(event, "goods_")};
     });
 }
 
@@ -83,8 +90,9 @@ std::vector<LeaderBoardData> leaderBoard(ReplyJson data)
     return data.mapElements([](ReplyJson row) {
         rapidjson::Document document;
         const ReplyJson player = ReplyJson::parse(document, row["i"].string());
-        return LeaderBoardData{row["u"].text(), toScore(row["s"].number()), row["r"].integer(),
-                               player["countryCode"].string(), player["nick"].string(), player["extraData"].text()};
+        return LeaderBoardData{row["u"].text(),         toScore(row["s"].number()),
+                               row["r"].integer(),      player["countryCode"].string(),
+                               player["nick"].string(), player["extraData"].text()};
     });
 }
 
@@ -97,15 +105,20 @@ std::map<int, std::vector<RankIncentive>> rankIncentives(ReplyJson data)
 {
     return groups(data, "rankawak", "scorekawak", [](ReplyJson reward) {
         return RankIncentive{rangeOf(reward),
-                             {reward["award"].text(), reward["rs_title"].string(), reward["rs_desc"].string(), "", goodsOf(reward, "g_")}};
+                             {reward["award"].text(), reward["rs_title"].string(), reward["rs_desc"].string(), "",
+                              goodsOf(reward, "g_")}};
     });
 }
 
 std::map<int, std::vector<RankIncentiveInfo>> rewardTable(ReplyJson data)
 {
     return groups(data, "rankLevelInfo", "scoreLevelInfo", [](ReplyJson reward) {
-        return RankIncentiveInfo{rangeOf(reward), reward["rs_title"].string(), reward["rs_desc"].string(),
-                                 reward["sur_time"].integer(), reward["rs_level"].integer(), goodsOf(reward, "g_")};
+        return RankIncentiveInfo{rangeOf(reward),
+                                 reward["rs_title"].string(),
+                                 reward["rs_desc"].string(),
+                                 reward["sur_time"].integer(),
+                                 reward["rs_level"].integer(),
+                                 goodsOf(reward, "g_")};
     });
 }
 
@@ -116,7 +129,9 @@ std::vector<std::pair<std::string, std::string>> challengers(ReplyJson data)
 
 std::vector<CDkeyReward> giftCodeGoods(ReplyJson data)
 {
-    return data.mapElements([](ReplyJson entry) { return CDkeyReward{entry["goods_id"].integer(), entry["goods_num"].integer()}; });
+    return data.mapElements([](ReplyJson entry) {
+        return CDkeyReward{entry["goods_id"].integer(), entry["goods_num"].integer()};
+    });
 }
 
 } // namespace cc::RecordReaders

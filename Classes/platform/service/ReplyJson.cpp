@@ -15,7 +15,8 @@ constexpr int kDeepestNesting = 64;
 bool nestsWithin(const rapidjson::Value& value, int depth)
 {
     if (value.IsArray())
-        return depth > 0 && std::all_of(value.Begin(), value.End(), [&](const auto& inner) { return nestsWithin(inner, depth - 1); });
+        return depth > 0 && std::all_of(value.Begin(), value.End(),
+                                        [&](const auto& inner) { return nestsWithin(inner, depth - 1); });
     if (value.IsObject())
         return depth > 0 && std::all_of(value.MemberBegin(), value.MemberEnd(),
                                         [&](const auto& member) { return nestsWithin(member.value, depth - 1); });

@@ -56,16 +56,18 @@ void ServerFunction::initConfig(std::string appid, std::string uid, std::string 
     _configured = true;
 }
 
-void ServerFunction::sendPostRequest(std::string url, const char* data, int length, std::string tag, ResponseCallback callback)
+void ServerFunction::sendPostRequest(std::string url, const char* data, int length, std::string tag,
+                                     ResponseCallback callback)
 {
     HttpClient::getInstance().send({HttpRequest::Method::Post, std::move(url),
-                                    data && length > 0 ? std::string(data, size_t(length)) : std::string(), std::move(tag),
-                                    kConnectTimeoutSeconds, std::move(callback)});
+                                    data && length > 0 ? std::string(data, size_t(length)) : std::string(),
+                                    std::move(tag), kConnectTimeoutSeconds, std::move(callback)});
 }
 
 void ServerFunction::sendGetRequest(std::string url, std::string tag, ResponseCallback callback)
 {
-    HttpClient::getInstance().send({HttpRequest::Method::Get, std::move(url), {}, std::move(tag), kConnectTimeoutSeconds, std::move(callback)});
+    HttpClient::getInstance().send(
+        {HttpRequest::Method::Get, std::move(url), {}, std::move(tag), kConnectTimeoutSeconds, std::move(callback)});
 }
 
 void ServerFunction::getCountryCode(std::string* out, bool registerAfter)
@@ -76,7 +78,8 @@ void ServerFunction::getCountryCode(std::string* out, bool registerAfter)
             log("getCountryCode failed ,no Response");
         else if (!response.succeeded())
             log("getCountryCode failed : %s", errorOf(response).c_str());
-        else if (const ReplyJson code = ReplyJson::parse(document, response.body)["countryCode"]; out && code.isString())
+        else if (const ReplyJson code = ReplyJson::parse(document, response.body)["countryCode"];
+                 out && code.isString())
             *out = code.string();
         if (registerAfter)
             registerPlayer();

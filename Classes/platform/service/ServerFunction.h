@@ -80,7 +80,8 @@ public:
     /// The count is -1 on failure.
     void getRecordCount(LeaderBoradType type, const std::string& tag, std::function<void(bool, int)> callback);
     void pullRankIncentive(const std::string& tag, LeaderBoradType type, GroupsCallback<RankIncentive> callback);
-    void pullRankIncentiveConfig(const std::string& tag, LeaderBoradType type, GroupsCallback<RankIncentiveInfo> callback);
+    void pullRankIncentiveConfig(const std::string& tag, LeaderBoradType type,
+                                 GroupsCallback<RankIncentiveInfo> callback);
     void notifyServerDeleteRankIncentive(const std::string& tag, LeaderBoradType type, const std::string& key,
                                          Callback<> callback);
     void postChallengeResult(const std::string& tag, LeaderBoradType type, const std::string& suid,

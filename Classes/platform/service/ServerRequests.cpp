@@ -22,36 +22,42 @@ const char* plainName(LeaderBoradType type)
 
 void ServerFunction::postFeedback(const std::string& text, Callback<> callback)
 {
-    guardedRequest("api/Response/addResponse", {{"uid", _uid}, {"nickname", _nickname}, {"version", _version}, {"response", text}},
-                   "feedback", replyHandler({Messages}, callback));
+    guardedRequest("api/Response/addResponse",
+                   {{"uid", _uid}, {"nickname", _nickname}, {"version", _version}, {"response", text}}, "feedback",
+                   replyHandler({Messages}, callback));
 }
 
 void ServerFunction::pullReply(ListCallback<ReplyData> callback)
 {
-    guardedRequest("api/Response/getResByauid", {{"uid", _uid}}, "reply", replyHandler({Messages, UnlessNoReplies}, callback, read::replies));
+    guardedRequest("api/Response/getResByauid", {{"uid", _uid}}, "reply",
+                   replyHandler({Messages, UnlessNoReplies}, callback, read::replies));
 }
 
 void ServerFunction::notifyServerDeleteFeedback(const std::string& hashKey, Callback<> callback)
 {
-    guardedRequest("api/Response/delResInfo", {{"hashKey", hashKey}, {"uid", _uid}}, "delete", replyHandler({Messages}, callback));
+    guardedRequest("api/Response/delResInfo", {{"hashKey", hashKey}, {"uid", _uid}}, "delete",
+                   replyHandler({Messages}, callback));
 }
 
 void ServerFunction::pullAnnouncement(ListCallback<AnnouncementData> callback)
 {
     const ReplyRules rules{.group = Messages, .replyLog = "Fennimok-------------------------------pull notice :"};
-    guardedRequest("api/Notice/getNotInfo", {{"lid", language()}}, "announcement", replyHandler(rules, callback, read::announcements));
+    guardedRequest("api/Notice/getNotInfo", {{"lid", language()}}, "announcement",
+                   replyHandler(rules, callback, read::announcements));
 }
 
 void ServerFunction::pullHrLamp(ListCallback<LampData> callback)
 {
     const ReplyRules rules{.group = Messages, .replyLog = "Fennimok-------------------------------pull HrLamp :"};
-    guardedRequest("api/Hrlamp/getHrLampInfo", {{"lid", language()}}, "hrLamp", replyHandler(rules, callback, read::lamps));
+    guardedRequest("api/Hrlamp/getHrLampInfo", {{"lid", language()}}, "hrLamp",
+                   replyHandler(rules, callback, read::lamps));
 }
 
 void ServerFunction::pullEmailData(ListCallback<EmailData> callback)
 {
     const ReplyRules rules{.group = Messages, .replyLog = "Fennimok-------------------------------pull email :"};
-    guardedRequest("api/Email/getEmailInfo", {{"uid", _uid}, {"lid", language()}}, "email", replyHandler(rules, callback, read::emails));
+    guardedRequest("api/Email/getEmailInfo", {{"uid", _uid}, {"lid", language()}}, "email",
+                   replyHandler(rules, callback, read::emails));
 }
 
 void ServerFunction::notifyServerDeleteEmail(const std::string& id, Callback<> callback)
@@ -61,18 +67,21 @@ void ServerFunction::notifyServerDeleteEmail(const std::string& id, Callback<> c
 
 void ServerFunction::pullActiveInfo(ListCallback<ActiveData> callback)
 {
-    guardedRequest("api/Active/getActiveInfo", {{"lid", language()}}, "", replyHandler({Messages}, callback, read::events));
+    guardedRequest("api/Active/getActiveInfo", {{"lid", language()}}, "",
+                   replyHandler({Messages}, callback, read::events));
 }
 
 void ServerFunction::pullLevelActivityData(ListCallback<LevelActivityData> callback)
 {
-    guardedRequest("api/Acttg/getActtgInfo", {}, "levelActivity", replyHandler({Messages}, callback, read::levelActivities));
+    guardedRequest("api/Acttg/getActtgInfo", {}, "levelActivity",
+                   replyHandler({Messages}, callback, read::levelActivities));
 }
 
 void ServerFunction::registerUserInfo(Callback<> callback)
 {
     const ReplyRules rules{.group = Player, .outcomeLog = "ServerFunction registerUserInfo", .logsData = true};
-    request("api/Index/setUserInfo", {{"uinfo", playerInfo(false)}, {"uid", _uid}}, "registUser", replyHandler(rules, callback));
+    request("api/Index/setUserInfo", {{"uinfo", playerInfo(false)}, {"uid", _uid}}, "registUser",
+            replyHandler(rules, callback));
 }
 
 void ServerFunction::postRankScore(uint64_t score, const std::string& tag, LeaderBoradType type, Callback<> callback,
@@ -80,7 +89,11 @@ void ServerFunction::postRankScore(uint64_t score, const std::string& tag, Leade
 {
     if (_configured && !_registered)
         registerPlayer();
-    Fields fields{{"uid", _uid}, {"tag", tag}, {"score", to_string(score)}, {"uinfo", playerInfo(true)}, {"type", getExData(type)}};
+    Fields fields{{"uid", _uid},
+                  {"tag", tag},
+                  {"score", to_string(score)},
+                  {"uinfo", playerInfo(true)},
+                  {"type", getExData(type)}};
     if (sendCover)
         fields.emplace_back("iscover", to_string(int(isCover)));
     const ReplyRules rules{.group = Player, .outcomeLog = "ServerFunction     postRankScore"};
@@ -91,12 +104,14 @@ void ServerFunction::pullRankData(const std::string& tag, LeaderBoradType type, 
                                   ListCallback<LeaderBoardData> callback)
 {
     const ReplyRules rules{.group = Player, .outcomeLog = "ServerFunction pullRankData", .takesAnySuccess = true};
-    guardedRequest("api/Index/getUserRakInfo",
-                   {{"uid", _uid}, {"tag", tag}, {"type", getExData(type)}, {"start", to_string(start)}, {"end", to_string(end)}},
-                   "", replyHandler(rules, callback, read::leaderBoard));
+    guardedRequest(
+        "api/Index/getUserRakInfo",
+        {{"uid", _uid}, {"tag", tag}, {"type", getExData(type)}, {"start", to_string(start)}, {"end", to_string(end)}},
+        "", replyHandler(rules, callback, read::leaderBoard));
 }
 
-void ServerFunction::getRecordCount(LeaderBoradType type, const std::string& tag, std::function<void(bool, int)> callback)
+void ServerFunction::getRecordCount(LeaderBoradType type, const std::string& tag,
+                                    std::function<void(bool, int)> callback)
 {
     const auto onResponse = [callback](const engine::HttpResponse& response) {
         rapidjson::Document document;
@@ -123,37 +138,47 @@ void ServerFunction::pullUserDefaultData(Callback<std::string> callback)
     guardedRequest("api/Index/getUserData", {{"uid", _uid}}, "", replyHandler(rules, callback, read::savedData));
 }
 
-void ServerFunction::pullRankIncentive(const std::string& tag, LeaderBoradType type, GroupsCallback<RankIncentive> callback)
+void ServerFunction::pullRankIncentive(const std::string& tag, LeaderBoradType type,
+                                       GroupsCallback<RankIncentive> callback)
 {
-    request("api/Section/getAwardByuid", {{"uid", _uid}, {"tag", tag}, {"lid", language()}, {"type", plainName(type)}}, "",
-            replyHandler({Rewards}, callback, read::rankIncentives));
+    request("api/Section/getAwardByuid", {{"uid", _uid}, {"tag", tag}, {"lid", language()}, {"type", plainName(type)}},
+            "", replyHandler({Rewards}, callback, read::rankIncentives));
 }
 
-void ServerFunction::pullRankIncentiveConfig(const std::string& tag, LeaderBoradType type, GroupsCallback<RankIncentiveInfo> callback)
+void ServerFunction::pullRankIncentiveConfig(const std::string& tag, LeaderBoradType type,
+                                             GroupsCallback<RankIncentiveInfo> callback)
 {
     request("api/Section/getAllrs", {{"tag", tag}, {"lid", language()}, {"type", getExData(type)}}, "",
             replyHandler({Rewards}, callback, read::rewardTable));
 }
 
-void ServerFunction::notifyServerDeleteRankIncentive(const std::string& tag, LeaderBoradType type, const std::string& key, Callback<> callback)
+void ServerFunction::notifyServerDeleteRankIncentive(const std::string& tag, LeaderBoradType type,
+                                                     const std::string& key, Callback<> callback)
 {
     request("api/Section/delAwardBykey", {{"uid", _uid}, {"tag", tag}, {"type", getExData(type)}, {"key", key}}, "",
             replyHandler({Rewards}, callback));
 }
 
 void ServerFunction::postChallengeResult(const std::string& tag, LeaderBoradType type, const std::string& suid,
-                                         const std::string& suinfo, const std::string& fuid, const std::string& fuinfo, Callback<> callback)
+                                         const std::string& suinfo, const std::string& fuid, const std::string& fuinfo,
+                                         Callback<> callback)
 {
     request("api/Revenge/fuchou",
-            {{"tag", tag}, {"type", getExData(type)}, {"suid", suid}, {"suinfo", suinfo}, {"fuid", fuid}, {"fuinfo", fuinfo}}, "",
-            replyHandler({Rewards}, callback));
+            {{"tag", tag},
+             {"type", getExData(type)},
+             {"suid", suid},
+             {"suinfo", suinfo},
+             {"fuid", fuid},
+             {"fuinfo", fuinfo}},
+            "", replyHandler({Rewards}, callback));
 }
 
 void ServerFunction::pullChallengeRank(const std::string& tag, LeaderBoradType type,
                                        ListCallback<std::pair<std::string, std::string>> callback)
 {
     post(servers.challengeServer + "/api/Revenge/getRev" + appQuery(),
-         formBody({{"uid", _uid}, {"tag", tag}, {"type", getExData(type)}}), "", replyHandler({Rewards, Always}, callback, read::challengers));
+         formBody({{"uid", _uid}, {"tag", tag}, {"type", getExData(type)}}), "",
+         replyHandler({Rewards, Always}, callback, read::challengers));
 }
 
 void ServerFunction::sumbitCDkey(const std::string& code, ListCallback<CDkeyReward> callback)

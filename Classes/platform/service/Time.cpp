@@ -17,8 +17,12 @@ Time Time::now()
     const std::time_t seconds = engine::Clock::nowSeconds();
     std::tm local{};
     localtime_r(&seconds, &local);
-    return {uint16_t(local.tm_year + kFirstYear), uint8_t(local.tm_mon + 1), uint8_t(local.tm_mday),
-            uint8_t(local.tm_hour), uint8_t(local.tm_min), uint8_t(local.tm_sec)};
+    return {uint16_t(local.tm_year + kFirstYear),
+            uint8_t(local.tm_mon + 1),
+            uint8_t(local.tm_mday),
+            uint8_t(local.tm_hour),
+            uint8_t(local.tm_min),
+            uint8_t(local.tm_sec)};
 }
 
 int Time::toWeek() const

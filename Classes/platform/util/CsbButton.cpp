@@ -15,7 +15,8 @@ namespace {
 /// By width on a screen that is taller than the design, else by height.
 void fit(Node* node, Size target)
 {
-    const Vec2 stretch = Director::getInstance().getView()->getFrameSize().toVec2() / cc::GlobleConfig::getInstance().screenSize.toVec2();
+    const Vec2 stretch = Director::getInstance().getView()->getFrameSize().toVec2() /
+                         cc::GlobleConfig::getInstance().screenSize.toVec2();
     const Size size = node->getContentSize();
     if (!size.isEmpty())
         node->setScale(stretch.y > stretch.x ? target.width / size.width : target.height / size.height);

@@ -13,5 +13,8 @@ public:
     static int convertSize(float length);
 
     static engine::Color3B int2rgb(int value) { return engine::Color3B::fromARGB(uint32_t(value)); }
-    static int rgb2int(engine::Color4B color) { return int(uint32_t(color.a) << 24 | color.r << 16 | color.g << 8 | color.b); }
+    static int rgb2int(engine::Color4B color)
+    {
+        return int(uint32_t(color.a) << 24 | color.r << 16 | color.g << 8 | color.b);
+    }
 };

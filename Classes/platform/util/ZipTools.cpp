@@ -68,7 +68,8 @@ bool ZipTools::writeToLocal(const std::string& path, const unsigned char* data, 
     std::FILE* file = std::fopen(path.c_str(), "w+b");
     if (!file)
         return false;
-    const bool written = size <= 0 || count <= 0 || std::fwrite(data, size_t(size), size_t(count), file) == size_t(count);
+    const bool written =
+        size <= 0 || count <= 0 || std::fwrite(data, size_t(size), size_t(count), file) == size_t(count);
     return std::fclose(file) == 0 && written;
 }
 

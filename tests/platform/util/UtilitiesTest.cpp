@@ -74,7 +74,8 @@ struct ZipToolsTest : testing::Test {
         folder.write("outside.txt", "outside");
     }
     /// Packs with the zip program, unpacks, and answers whether the archive is still there.
-    bool survivesUnpacking(const std::string& arguments, const std::function<void()>& spoil = [] {})
+    bool survivesUnpacking(
+        const std::string& arguments, const std::function<void()>& spoil = [] {})
     {
         EXPECT_EQ(std::system(("cd " + folder.path("source") + " && zip -q ../pack.zip " + arguments).c_str()), 0);
         spoil();
@@ -103,7 +104,8 @@ TEST_F(ZipToolsTest, RefusesANameThatLeavesTheFolder)
 
 TEST_F(ZipToolsTest, KeepsTheArchiveWhenAFileIsDamagedOrCannotBeWritten)
 {
-    EXPECT_TRUE(survivesUnpacking("-0 top.txt", [&] { folder.write("pack.zip", folder.read("pack.zip").replace(5000, 1, "?")); }));
+    EXPECT_TRUE(survivesUnpacking("-0 top.txt",
+                                  [&] { folder.write("pack.zip", folder.read("pack.zip").replace(5000, 1, "?")); }));
     EXPECT_FALSE(exists("saves/out/top.txt"));
 
     FileUtils::getInstance().removeFile(folder.path("pack.zip"));
