@@ -88,6 +88,10 @@ void GameBoardLogic::tryStableHandle()
     if (!isStable || stableHandled)
         return;
     stableHandled = true;
+    // Every butterfly has arrived. A target that has outlived its hit may be chosen again.
+    for (GameItemData& item : items)
+        item.isButterflyTarget = false;
+
     if (std::exchange(needElasticWait, false))
         timers.after(
             kElasticWaitSeconds, [this] { boardStableHandler(); }, BoardTimers::Key::WaitForElasticAnimation);

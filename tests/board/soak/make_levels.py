@@ -147,7 +147,7 @@ level('Order', board(2, '..#.#.#.. ......... .###.###. .___.___. ..v...v..'), or
 
 # 17 to 24: everything at once, in every mode
 MIXED = dict(
-    covers=rows(1, '......g.. .l..d.... ...b...l. ......... ..d...g..'),
+    covers=rows(1, '......g.. .l..d.... ...b...l. ......... d.....g..'),
     fences=rows(2, '.....r... ......... ......... ......D.. ..>......'),
     belts=rows(3, '...p>q... ...^.v... ...b<d...'),
     more=rows(0, '......... ..F...... ......D.. f..g..... ....g...h .F....... .c......C ....h....'),
@@ -159,14 +159,14 @@ ICE = rows(2, '.1.....1. ..11211.. ..1.1.1.. ..11311..')
 for mode, keys in [
         ('Classicmoves', {}),
         ('Classic', dict(timeLimit=60)),
-        ('Dropdown', dict(floors=rows(6, '.x....... ......... ..xxxxxx.'), ingredients=3, numIngredientsOnScreen=2,
+        ('Dropdown', dict(floors=rows(6, '.x....... ......... ..xxxxxx.'), ingredients=2, numIngredientsOnScreen=2,
                           ingredientSpawnDensity=2)),
         ('Lightup', dict(floors=ICE)),
         ('DigMove', dict(items=MIXED_ITEMS.replace('S', 'D').replace('r', 'd') + ' ggd...dgg')),
         ('Order', dict(orders={'4_1': 2, '4_2': 3, '4_3': 5, '4_8': 1, '5_3': 3, '2_4': 2, '4_7': 20})),
         ('seaOrder', dict(floors=ICE, sea={(3, 2): 5, (2, 7): 1, (5, 5): 2})),
         ('Boss', dict(colours=4, orders={'1_1': 50, '1_2': 50, '4_7': 40}))]:
-    level(mode, **{'items': MIXED_ITEMS, 'producers': 'abr-b*r|a', **MIXED, **keys})
+    level(mode, **{'items': MIXED_ITEMS, 'producers': 'abrarbbia', **MIXED, **keys})
 
 text = ',\n'.join(json.dumps(record, separators=(',', ':')) for record in levels)
 Path(__file__).with_name('levels.json').write_text('[\n' + text + '\n]\n')
