@@ -88,9 +88,10 @@ void GameBoardLogic::tryStableHandle()
     if (!isStable || stableHandled)
         return;
     stableHandled = true;
-    // Every butterfly has arrived. A target that has outlived its hit may be chosen again.
-    for (GameItemData& item : items)
-        item.isButterflyTarget = false;
+    for (GameItemData& item : items) {
+        item.isButterflyTarget = false; // a target that has outlived its hit may be chosen again
+        item.passedPortals.reset();
+    }
 
     if (std::exchange(needElasticWait, false))
         timers.after(

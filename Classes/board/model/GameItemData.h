@@ -5,6 +5,7 @@
 #include "board/model/Grid.h"
 #include "board/model/Rafflesia.h"
 
+#include <bitset>
 #include <vector>
 
 class TileMetaData;
@@ -37,6 +38,8 @@ struct GameItemContent {
     float fallSpeed = 0;    ///< view units per frame
     float fallOffsetX = 0;  ///< sideways distance still to cover
     float fallDistance = 0; ///< vertical distance still to cover
+    /// By cellIndex: the entrances that it has gone through since the board was last stable.
+    std::bitset<kBoardRows * kBoardCols> passedPortals;
 
     IntCoord bombSource;      ///< the colour bomb whose spread marked this item
     bool isTriggered = false; ///< this special has been set off

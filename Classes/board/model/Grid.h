@@ -11,6 +11,12 @@ inline constexpr int kBoardCols = 9;
 /// The side of a cell in board-view units.
 inline constexpr int kCellSize = 70;
 
+/// A cell's place when the cells are counted row by row.
+constexpr int cellIndex(IntCoord at)
+{
+    return at.row * kBoardCols + at.col;
+}
+
 /// The positions of a rectangle of cells, row by row. Both corners are included.
 class CellRange {
 public:
@@ -48,22 +54,22 @@ public:
     CellRange positions() const { return {{0, 0}, {rowCount() - 1, kBoardCols - 1}}; }
     bool contains(IntCoord at) const
     {
-        return at.row >= 0 && at.col >= 0 && at.col < kBoardCols && index(at) < int(_values.size());
+        return at.row >= 0 && at.col >= 0 && at.col < kBoardCols && cellIndex(at) < int(_values.size());
     }
 
     T& operator[](IntCoord at)
     {
         assert(contains(at));
-        return _values[index(at)];
+        return _values[cellIndex(at)];
     }
     const T& operator[](IntCoord at) const
     {
         assert(contains(at));
-        return _values[index(at)];
+        return _values[cellIndex(at)];
     }
     /// Null outside the grid.
-    T* find(IntCoord at) { return contains(at) ? &_values[index(at)] : nullptr; }
-    const T* find(IntCoord at) const { return contains(at) ? &_values[index(at)] : nullptr; }
+    T* find(IntCoord at) { return contains(at) ? &_values[cellIndex(at)] : nullptr; }
+    const T* find(IntCoord at) const { return contains(at) ? &_values[cellIndex(at)] : nullptr; }
 
     auto begin() { return _values.begin(); }
     auto end() { return _values.end(); }
@@ -82,7 +88,5 @@ public:
     }
 
 private:
-    static int index(IntCoord at) { return at.row * kBoardCols + at.col; }
-
     std::vector<T> _values;
 };

@@ -104,9 +104,13 @@ void produce(GameBoardLogic& board, IntCoord at)
 
 bool tryGetFallingFromPass(GameBoardLogic& board, IntCoord at, FallSources sources)
 {
-    GameItemData* item =
-        sources.portal ? tryMove(board, Kind::FallPortal, kFallFrames, board.cells[at].portalEntrance, at) : nullptr;
+    // Slides can lead from an exit back to its entrance. Items go round once, or a gap would travel there for ever.
+    const IntCoord entrance = board.cells[at].portalEntrance;
+    if (!sources.portal || board.items[entrance].passedPortals[cellIndex(entrance)])
+        return false;
+    GameItemData* item = tryMove(board, Kind::FallPortal, kFallFrames, entrance, at);
     if (item) {
+        item->passedPortals.set(cellIndex(entrance));
         item->fallSpeed = board.fallTuning.portalEntrySpeed;
         item->fallDistance = kCellSize;
         item->enterDistance = kCellSize;
@@ -151,15 +155,13 @@ public:
         for (const IntCoord at : board.items.positions()) {
             const GameItemData& item = board.items[at];
             if ((item.isEmpty || item.isBlocked) && item.isUsable && item.moveFrom.isNone())
-                _cells[index(at)] = isCutOff(board, at);
+                _cells[cellIndex(at)] = isCutOff(board, at);
         }
     }
 
-    bool contains(IntCoord at) const { return _cells[index(at)]; }
+    bool contains(IntCoord at) const { return _cells[cellIndex(at)]; }
 
 private:
-    static size_t index(IntCoord at) { return size_t(at.row * kBoardCols + at.col); }
-
     bool isCutOff(const GameBoardLogic& board, IntCoord at) const
     {
         const FallSources sources = board.rules.fallingMap.sourcesOf(at);
