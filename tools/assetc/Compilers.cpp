@@ -6,6 +6,7 @@ namespace assetc {
 
 // Each compiler is a function `void compileThing(Step&)` in its topic's folder.
 void compileActions(Step&);
+void compileForms(Step&);
 void compileGameData(Step&);
 void compileParticlePresets(Step&);
 void compileParticles(Step&);
@@ -21,6 +22,7 @@ std::span<const Compiler> compilers()
     // Steps start in this order, so the slow ones come first.
     static constexpr Compiler kCompilers[] = {
         {"actions/*.json", Grouping::AllFiles, compileActions},
+        {"forms/*.json", Grouping::AllFiles, compileForms},
         {"gamedata/*.json", Grouping::AllFiles, compileGameData},
         {"scene/*.json", Grouping::AllFiles, compileSceneLists},
         {"preload/*.json", Grouping::AllFiles, compilePreloadLists},

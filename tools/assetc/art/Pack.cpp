@@ -1,3 +1,5 @@
+#include "tools/assetc/art/Pack.h"
+
 #include "tools/assetc/animation/ClipCompiler.h"
 #include "tools/assetc/art/Font.h"
 #include "tools/assetc/art/Skeleton.h"
@@ -13,11 +15,20 @@ constexpr const char* kSharedFolder = "art/shared/";
 constexpr const char* kTypefaceFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr double kDefaultPixelsPerUnit = 2;
 
+NameTable positionsOf(std::string_view tag, const Element& file)
+{
+    NameTable names("is not an animation of \"" + file.text("name") + "\"");
+    for (int id = 0; const Element& child : file.children)
+        if (child.tag == tag)
+            names.add(child.text("name", ""), id++);
+    return names;
+}
+
 /// One folder of art: its pictures go on one page, so that whatever shows them draws in one batch.
 class Pack {
 public:
-    explicit Pack(Step& step)
-        : _step(step), _settings(step.json(step.source())), _folder(folderOf(step.source())),
+    Pack(Step& step, const std::string& settingsFile)
+        : _step(step), _settings(step.json(settingsFile)), _folder(folderOf(settingsFile)),
           _typeface(step.read(kTypefaceFile))
     {
         _page.path = "pages/" + split(_folder, "/").back() + ".png";
@@ -38,6 +49,16 @@ public:
         for (const Element& skeleton : _skeletons)
             _used.merge(compileSkeleton(_step, skeleton, _page));
         rejectUnusedPictures();
+    }
+
+    void listAnimations(std::map<std::string, NameTable>& files)
+    {
+        _settings.ignoreUnknownKeys();
+        readSources();
+        for (const Element& skeleton : _skeletons)
+            files.emplace(skeleton.text("name"), positionsOf("animation", skeleton));
+        for (const Element& clip : _clips)
+            files.emplace(clip.text("name"), positionsOf("action", clip));
     }
 
 private:
@@ -147,7 +168,15 @@ private:
 
 void compileArtPack(Step& step)
 {
-    Pack(step).compile();
+    Pack(step, step.source()).compile();
+}
+
+std::map<std::string, NameTable> animationIdsByFile(Step& step)
+{
+    std::map<std::string, NameTable> files;
+    for (const std::string& settingsFile : step.list("art/*/pack.json"))
+        Pack(step, settingsFile).listAnimations(files);
+    return files;
 }
 
 } // namespace assetc

@@ -16,9 +16,9 @@ UISourceControlType readSchema(InputStream& stream)
 
 } // namespace
 
-void UIControlStore::initUIControlDataWithFile(const std::string& path)
+bool UIControlStore::initUIControlDataWithFile(const std::string& path)
 {
-    loadFile(path, _controls, Contents::read);
+    return loadFile(path, _controls, Contents::read);
 }
 
 UIControlStore::Contents UIControlStore::Contents::read(InputStream& stream)

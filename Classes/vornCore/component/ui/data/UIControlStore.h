@@ -31,7 +31,7 @@ using FormControls = std::map<std::string, UISourceControlData>;
 class UIControlStore {
 public:
     /// A missing or malformed file is logged and changes nothing.
-    void initUIControlDataWithFile(const std::string& path);
+    bool initUIControlDataWithFile(const std::string& path);
 
     /// Control type -1 and no values when the element has no data.
     const UISourceControlData& getUISourceControlData(const std::string& form, const std::string& element) const;

@@ -10,9 +10,9 @@ constexpr int kLongRecordKind = 3;
 
 } // namespace
 
-void UILayoutStore::initUIDataWithFile(const std::string& path)
+bool UILayoutStore::initUIDataWithFile(const std::string& path)
 {
-    loadFile(path, _layout, Contents::read);
+    return loadFile(path, _layout, Contents::read);
 }
 
 UILayoutStore::Contents UILayoutStore::Contents::read(InputStream& stream)

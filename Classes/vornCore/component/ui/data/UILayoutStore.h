@@ -55,7 +55,7 @@ public:
     };
 
     /// A missing or malformed file is logged and changes nothing.
-    void initUIDataWithFile(const std::string& path);
+    bool initUIDataWithFile(const std::string& path);
 
     const UIDataIndex& getUIDataIndexByName(const std::string& form, const std::string& element) const;
     /// 0 for an element that is not in the file.

@@ -1,0 +1,235 @@
+#include "tests/vornCore/ui/UIStage.h"
+#include "vornCore/component/ui/box/UISkillButton.h"
+#include "vornCore/component/ui/input/ControlManager.h"
+
+using namespace cc;
+using namespace engine;
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TouchPhase;
+
+namespace {
+
+class ButtonTest : public UIStage {
+public:
+    UIButton& showButton(const std::string& fields = {})
+    {
+        show(R"("group": {"elements": {"bt": {"type": "button", "show": "tiles:0", "size": [100, 100], )" + fields +
+             "}}}");
+        UIButton& button = element<UIButton>("bt");
+        button.setTouchEndCallback(note("end"));
+        button.setTouchCancelCallback(note("cancel"));
+        return button;
+    }
+
+    Color4B centerColor()
+    {
+        render();
+        return pixel(kCenter);
+    }
+
+    const Vec2 outside = kCenter + Vec2(51, 0);
+};
+
+using AniBoxTest = ButtonTest;
+
+} // namespace
+
+TEST_F(ButtonTest, ShrinksWhilePressedAndClicksOnlyInside)
+{
+    UIButton& button = showButton(R"("click": "dim")");
+    touch(Began, kCenter);
+    stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(button.getScale(), 0.7f);
+    touch(Moved, outside);
+    touch(Moved, outside + 1.f);
+    touch(Ended, kCenter);
+    stepSeconds(0.2f);
+    EXPECT_THAT(takeEvents(), ElementsAre("cancel", "cancel"));
+    EXPECT_EQ(button.getScale(), 1);
+    EXPECT_EQ(button.getOpacity(), 255);
+
+    tap(kCenter + Vec2(49, -49));
+    stepSeconds(0.2f);
+    EXPECT_THAT(takeEvents(), ElementsAre("end"));
+    EXPECT_EQ(button.getOpacity(), 100);
+}
+
+TEST_F(ButtonTest, RefusesPressesThatItShould)
+{
+    UIButton& button = showButton(R"("enter": "popIn")");
+    tap(kCenter); // during its enter action
+    stepSeconds(0.3f);
+    touch(Began, kCenter, 1);
+    touch(Ended, kCenter, 1);
+    button.setEnableUserTouch(false);
+    tap(kCenter);
+    button.setEnableUserTouch(true);
+    element("group").setVisible(false);
+    tap(kCenter);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    element("group").setVisible(true);
+    button.setTouchEndCallback([&](UIBase*) {
+        button.setTouchEndCallback({});
+        element("group").removeFromParent();
+        events.push_back("gone");
+    });
+    tap(kCenter);
+    step(2);
+    EXPECT_THAT(takeEvents(), ElementsAre("gone"));
+}
+
+TEST_F(ButtonTest, FeedbackComesFromActionsOrASecondAnimation)
+{
+    show(R"("a": {"type": "button", "show": "tiles:0", "pressed": "tiles:1", "size": [100, 100], "swallow": false},
+            "b": {"type": "button", "size": [100, 100], "press": "dim", "release": "undim", "swallow": false})");
+    touch(Began, kCenter);
+    stepSeconds(0.2f);
+    EXPECT_THAT(centerColor(), looksLike(kGreen));
+    EXPECT_EQ(element("b").getOpacity(), 100);
+    EXPECT_EQ(element("a").getScale() * element("b").getScale(), 1);
+    touch(Ended, kCenter);
+    stepSeconds(0.2f);
+    EXPECT_THAT(centerColor(), looksLike(kRed));
+    EXPECT_EQ(element("b").getOpacity(), 255);
+}
+
+TEST_F(ButtonTest, HoldsOncePerPressAndNotAfterACancelledTouch)
+{
+    UIButton& button = showButton();
+    button.setTouchAndHoldCallback(note("hold"), 0.5f);
+    touch(Began, kCenter);
+    stepSeconds(0.4f);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    stepSeconds(2);
+    touch(Ended, kCenter);
+    EXPECT_THAT(takeEvents(), ElementsAre("hold", "end"));
+
+    touch(Began, kCenter);
+    touch(Cancelled, kCenter);
+    button.setTouchingCallback(note("touching"));
+    stepSeconds(1);
+    EXPECT_THAT(takeEvents(), ElementsAre("cancel"));
+}
+
+TEST_F(ButtonTest, PairsQuickPresses)
+{
+    UIButton& button = showButton();
+    button.setTouchEndCallback({});
+    button.setTouchDoubleCallback(note("double"));
+    for (const auto& [pause, doubles] : {std::pair(0.f, 0u), {0.3f, 0}, {0.15f, 1}, {0.05f, 0}, {0.05f, 1}}) {
+        stepSeconds(pause);
+        tap(kCenter);
+        EXPECT_EQ(takeEvents().size(), doubles) << pause;
+    }
+}
+
+TEST_F(ButtonTest, AMultiTouchButtonFollowsOneFingerOfAny)
+{
+    UIButton& button = showButton(R"("multiTouch": true)");
+    touch(Began, kCenter, 3);
+    touch(Began, kCenter, 4);
+    touch(Ended, kCenter, 4);
+    EXPECT_TRUE(button.isPressed());
+    touch(Ended, kCenter, 3);
+    touch(Began, kCenter, 5);
+    touch(Cancelled, kCenter, 5);
+    EXPECT_THAT(takeEvents(), ElementsAre("end", "cancel"));
+
+    touch(Began, kCenter);
+    button.setTouchEnable(false);
+    touch(Ended, kCenter);
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(ButtonTest, ThePadSeesEachPulseForOneTurn)
+{
+    using enum ControlManager::ControlState;
+    ControlManager& pad = ControlManager::getInstance();
+    const auto statesAfter = [&](int frames) {
+        step(frames);
+        std::vector<ControlManager::ControlState> states{DoubleTap, Pressed, Released, Held, Idle};
+        std::erase_if(states, [&](auto state) { return !pad.testButtonState(0, state); });
+        return states;
+    };
+    pad.initButtonControlCount(1);
+    show(R"("bt": {"type": "button", "size": [100, 100], "padButton": 0})");
+    touch(Began, kCenter);
+    EXPECT_THAT(statesAfter(0), ElementsAre(Idle));
+    EXPECT_THAT(statesAfter(1), ElementsAre(Pressed));
+    EXPECT_THAT(statesAfter(10), ElementsAre(Held));
+    touch(Ended, kCenter);
+    EXPECT_THAT(statesAfter(1), ElementsAre(Released));
+    EXPECT_THAT(statesAfter(1), ElementsAre(Idle));
+
+    pad.setButtonState(0, Pressed, true);
+    pad.initButtonControlCount(0);
+    EXPECT_THAT(statesAfter(2), IsEmpty());
+    pad.initButtonControlCount(1);
+    pad.setActivate(false);
+    pad.setButtonState(0, Held, true);
+    EXPECT_THAT(statesAfter(0), ElementsAre(Idle));
+}
+
+TEST_F(ButtonTest, ASkillButtonFollowsItsState)
+{
+    show(R"("bt": {"type": "skillButton", "show": "tiles:0", "mask": "tiles:2", "font": "digits.fnt", "extra": 7,
+                   "size": [100, 100]})");
+    auto& skill = element<UISkillButton>("bt");
+    EXPECT_THAT(centerColor(), looksLike(kRed));
+    skill.setStateCallback([](UISkillButton* button, AnimationID& animation, int& extra) {
+        animation = {0, kGreenTile};
+        button->setCount(extra);
+    });
+    step(2);
+    render();
+    EXPECT_THAT(pixel(kCenter + 40.f), looksLike(kGreen));
+    EXPECT_THAT(pixel(kCenter), looksLike(kWhite));
+    EXPECT_EQ(skill.getCountLabel()->getString(), "7");
+
+    skill.setTouchEndCallback(note("end"));
+    tap(kCenter);
+    EXPECT_THAT(takeEvents(), ElementsAre("end"));
+}
+
+TEST_F(AniBoxTest, PlaysItsIntroAndThenItsSecondAnimation)
+{
+    show(R"("box": {"show": "tiles:3", "then": "tiles:1", "third": "tiles:2", "play": "onceThenLoop"})");
+    auto& box = element<UIAniBox>("box");
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            step();
+            render();
+        }
+        return box.getBasePlayer()->getActionID();
+    };
+    EXPECT_EQ(play(8), kFlashingTile);
+    EXPECT_EQ(play(16), kGreenTile);
+    box.reset();
+    EXPECT_EQ(play(8), kFlashingTile);
+    EXPECT_EQ(play(16), kGreenTile);
+
+    box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
+                                    [&](void*) { events.push_back("over"); });
+    EXPECT_EQ(play(10), kBlueTile);
+    EXPECT_THAT(takeEvents(), testing::Contains("over"));
+}
+
+TEST_F(AniBoxTest, HoldsAFrameAndGetsAPlayerLate)
+{
+    show(R"("still": {"show": "tiles:3:1", "play": "hold", "hidden": true}, "bare": {"size": [50, 200]})");
+    element("still").setVisible(true);
+    for (int i = 0; i < 12; ++i, step())
+        ASSERT_THAT(centerColor(), looksLike(kGreen));
+
+    auto& bare = element<UIAniBox>("bare");
+    bare.reset();
+    EXPECT_EQ(bare.resizeAniplayerByCollisionBox(), 0);
+    bare.setAnimationID("tiles", kBlueTile, 0, true, AniPlayState::Loop);
+    EXPECT_EQ(bare.resizeAniplayerByCollisionBox(), 0.5f);
+    render();
+    EXPECT_THAT(pixel(kCenter + Vec2(20, 90)), looksLike(kBlue));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/assetc/core/ByteWriter.h"
+#include "tools/assetc/forms/FormNames.h"
+#include "tools/assetc/forms/StyledElement.h"
+
+namespace assetc {
+
+/// Collects forms (see docs/forms.md) into the layout file and the control data file.
+class FormCompiler {
+public:
+    explicit FormCompiler(FormNames names) : _names(std::move(names)) {}
+
+    /// Styles for every form that is added afterwards.
+    void addStyles(const Json& styles);
+    void addForm(const std::string& name, const Json& source);
+
+    std::string layoutFile() const;
+    std::string controlFile() const;
+
+private:
+    struct Form;
+    struct Father;
+    using LayoutRecord = std::vector<int>;
+
+    void addElements(Form& form, StyledElement& holder, const Father& father);
+    void setAnimation(LayoutRecord& record, size_t position, const std::optional<Json>& source);
+
+    FormNames _names;
+    Styles _styles;
+    std::vector<std::string> _animationFiles;
+    size_t _formCount = 0;
+    ByteWriter _layouts;
+    ByteWriter _controls;
+};
+
+} // namespace assetc
