@@ -23,7 +23,7 @@ using testing::Pointee;
 namespace {
 
 constexpr const char* kTables = R"({
-    "effects": [{"name": "ray", "animation": "hat"}, {"name": "ray", "animation": ["beam", 2], "text2": "b", "text3": "c"},
+    "effects": [{"name": "ray", "animation": "hat"}, {"name": "ray", "animation": ["beam", "lit"], "text2": "b", "text3": "c"},
                 {"name": "none"}],
     "maps": [{"levelCount": 20, "value0": 1, "text1": "a", "text3": "b"}, {"levelCount": 30}, {"levelCount": 40}],
     "props": [{"name": "hammer", "value1": 1, "anim2": ["hat", 2], "animation": ["hat", 3], "text4": "t", "anim5": ["hat", 5],
@@ -57,6 +57,9 @@ struct RunData : testing::Test {
     RunData()
     {
         assets.source("scene/a.json", R"({"animations": ["beam", "hat"]})")
+            .source("art/p/pack.json", "{}")
+            .source("art/p/a.svg", R"(<svg><skeleton name="beam"><bone name="root"/>
+                <animation name="idle" duration="1"/><animation name="lit" duration="1"/></skeleton></svg>)")
             .source("gamedata/a.json", kTables)
             .source("gamedata/b.json", R"({"goods": [{"item": 5, "count": 1}, {}, {"item": 6, "count": 3}]})")
             .compile();
@@ -71,7 +74,7 @@ TEST_F(RunData, EveryCellReachesItsField)
 {
     EXPECT_EQ(cc::EditorDataManager::getInstance().getGameData().tables.size(), 17u);
     EXPECT_THAT(table<RDEffectData>().getEffectByName("ray"),
-                Pointee(FieldsAre("ray", cc::AnimationID{0, 2}, "b", "c")));
+                Pointee(FieldsAre("ray", cc::AnimationID{0, 1}, "b", "c")));
     EXPECT_THAT(table<RDEffectData>().getEffectByName("none"), Pointee(Field(&Effect::anim, cc::AnimationID{})));
     EXPECT_THAT(table<RDMapData>().getMapById(0), Pointee(FieldsAre("a", 1, 20, "b")));
     EXPECT_THAT(table<RDPropData>().getProp("Order", 10004),

@@ -1,3 +1,4 @@
+#include "tools/assetc/art/Pack.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/gamedata/GameDataFile.h"
 #include "tools/assetc/gamedata/Names.h"
@@ -73,7 +74,7 @@ std::string joined(const Json& list)
 
 class GameDataCompiler {
 public:
-    explicit GameDataCompiler(NameTable animations) : _animations(std::move(animations))
+    explicit GameDataCompiler(Step& step) : _animations(animationIds(step)), _actionsByFile(animationIdsByFile(step))
     {
         for (const Layout& layout : kLayouts) {
             GameDataFile::Table& table = _file.tables.emplace_back(GameDataFile::Table{std::string(layout.name)});
@@ -116,16 +117,26 @@ private:
         return value ? readAnimation(*value) : GameDataFile::Pair{-1, -1};
     }
 
-    /// "file" for its first action, or ["file", action].
+    /// "file" for its first action, or ["file", the action's name or number].
     GameDataFile::Pair readAnimation(const Json& value) const
     {
         if (value.isString())
             return {_animations.idOf(value), 0};
         const std::vector<Json> parts = value.items(2);
-        return {_animations.idOf(parts[0]), parts[1].integer(0, INT16_MAX)};
+        return {_animations.idOf(parts[0]), readAction(parts[0].string(), parts[1])};
+    }
+
+    int readAction(const std::string& file, const Json& action) const
+    {
+        if (!action.isString())
+            return action.integer(0, INT16_MAX);
+        if (!_actionsByFile.contains(file))
+            action.fail("must be a number, as \"" + file + "\" is in no pack of art/");
+        return _actionsByFile.at(file).idOf(action);
     }
 
     NameTable _animations;
+    std::map<std::string, NameTable> _actionsByFile;
     GameDataFile _file;
 };
 
@@ -133,7 +144,7 @@ private:
 
 void compileGameData(Step& step)
 {
-    GameDataCompiler compiler(animationIds(step));
+    GameDataCompiler compiler(step);
     // Table by table, so that the rows which are listed outright come before those that links spell out.
     for (int table = 0; table < std::ssize(kLayouts); ++table)
         for (const std::string& file : step.sources())
