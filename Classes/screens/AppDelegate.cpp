@@ -1,28 +1,38 @@
 #include "screens/AppDelegate.h"
 
 #include "engine/scene/Director.h"
-#include "engine/scene/drawn/ColorLayer.h"
-#include "engine/text/Label.h"
+#include "platform/java/ClientSDK.h"
+#include "screens/StartupConfig.h"
+#include "screens/scenes/PreloadScene.h"
+#include "vornCore/component/base/GlobleConfig.h"
+#include "vornCore/component/data/FileEncryptManager.h"
+
+#include <cstdlib>
 
 using namespace engine;
 
 namespace {
 
-constexpr Size kDesignSize{720, 1280};
-constexpr Color4B kSky{120, 200, 240, 255};
-constexpr Color4B kTitleEdge{40, 90, 150, 255};
-constexpr float kTitleSize = 120;
-constexpr float kTitleEdgeWidth = 6;
+constexpr Size kDesign = StartupConfig::kDesignResolution;
 
-Scene* createTitleScene()
+void setUpView(Director& director)
 {
-    Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(kSky));
-    Label* title = Label::createWithSystemFont("Tarnaby", kTitleSize);
-    title->enableOutline(kTitleEdge, kTitleEdgeWidth);
-    title->setPosition(scene->getContentSize().toVec2() / 2.f);
-    scene->addChild(title);
-    return scene;
+    StartupConfig& screen = StartupConfig::getInstance();
+    if (!director.getView()) {
+        screen.setResolutionType(StartupConfig::ResolutonType::Phone);
+        director.setView(std::make_unique<View>("Tarnaby", screen.getTypicalFrameSize()));
+    }
+    screen.init();
+    director.getView()->setDesignResolution(kDesign, screen.getFitPolicy());
+}
+
+void setUpFramework()
+{
+    cc::FileEncryptManager::active();
+    cc::GlobleConfig& config = cc::GlobleConfig::getInstance();
+    config.screenSize = kDesign;
+    config.halfScreenSize = {kDesign.width / 2, kDesign.height / 2};
+    config.useEncryptImage = true;
 }
 
 } // namespace
@@ -30,8 +40,13 @@ Scene* createTitleScene()
 bool AppDelegate::applicationDidFinishLaunching()
 {
     Director& director = Director::getInstance();
-    director.getView()->setDesignResolution(kDesignSize, FitPolicy::FixedWidth);
-    director.runWithScene(createTitleScene());
+    std::srand(unsigned(Clock::nowSeconds()));
+    setUpView(director);
+    ClientSDK::onCreate();
+    director.setAnimationInterval(kFrameTime);
+    setUpFramework();
+    ClientSDK::closeBanner();
+    director.runWithScene(vorn::PreloadScene::create());
     return true;
 }
 

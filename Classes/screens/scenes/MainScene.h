@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/scenes/FormScene.h"
+
+namespace vorn {
+
+/// The world map.
+class MainScene : public cc::CreateT<MainScene, FormScene> {
+public:
+    bool init() override;
+};
+
+} // namespace vorn

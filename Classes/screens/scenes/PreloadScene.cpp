@@ -1,0 +1,140 @@
+#include "screens/scenes/PreloadScene.h"
+
+#include "board/level/LevelMapManager.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/drawn/Sprite.h"
+#include "platform/java/ClientSDK.h"
+#include "platform/progress/UserManager.h"
+#include "screens/Effects.h"
+#include "screens/GameData.h"
+#include "screens/RuntimeConfigManager.h"
+#include "screens/ads/ADsLogic.h"
+#include "screens/ads/PaymentLogic.h"
+#include "vornCore/component/action/ActionCreatorRegistry.h"
+#include "vornCore/component/action/GameActionLibrary.h"
+#include "vornCore/component/editorData/EditorDataManager.h"
+#include "vornCore/component/editorData/SceneCommonDataManager.h"
+#include "vornCore/component/particle/ExtendParticleDataManager.h"
+#include "vornCore/component/particle/ParticleDataManager.h"
+#include "vornCore/component/resource/ResourceManager.h"
+#include "vornCore/component/runData/RunDataManager.h"
+#include "vornCore/component/scene/GameStateManager.h"
+#include "vornCore/component/sound/SoundManager.h"
+#include "vornCore/component/ui/UIManager.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kPlaysOfOneSoundPerFrame = 2;
+constexpr int kHighestMapId = 8;
+
+void loadEditorData()
+{
+    cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin");
+    cc::EditorDataManager::getInstance().initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
+    cc::ParticleDataManager::getInstance().initWithFile("Scene/flyer.bin");
+    cc::SceneCommonDataManager::getInstance().initWithFile("Scene/scene.config");
+    cc::SoundManager::getInstance().initWithFile("Scene/music.bin");
+    cc::ExtendParticleDataManager::getInstance().initWithFile("ParticleEx/particle.bin");
+}
+
+void buildRunData()
+{
+    RunDataManager::getInstance().initDatas();
+}
+
+void loadForms()
+{
+    cc::UIManager::getInstance().initUIDataWithFile("UI/uiform.bin");
+    cc::UIManager::getInstance().initUIControlDataWithFile("UI/uicontrol.bin");
+}
+
+void registerFormsAndScenes()
+{
+    RuntimeConfigManager::getInstance().registerUI();
+    RuntimeConfigManager::getInstance().registerScenes();
+}
+
+void loadActions()
+{
+    cc::GameActionLibrary::getInstance().initWithFile("gameaction.bin");
+    cc::ActionCreatorRegistry::getInstance().init();
+}
+
+void loadSheets()
+{
+    for (const char* sheet : {"bubbles.plist", "mapTiles.plist", "targets.plist", "imgs.plist", "golds.plist"})
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+}
+
+void loadLevels()
+{
+    ResourceManager::getInstance().loadResourceConfig("resourceConfig.json");
+    LevelMapManager::getInstance()->initialize(
+        engine::FileUtils::getInstance().getStringFromFile(LevelMapManager::kLevelFile));
+}
+
+void resumePlayer()
+{
+    UserManager& user = UserManager::getInstance();
+    user.load();
+    GameData& game = GameData::getInstance();
+    game.levelId = user.getUserRef().getTopLevelId();
+    game.mapId = std::min(user.getUserRef().mapId, kHighestMapId);
+    game.initTimer();
+    ClientSDK::onPaymentResultCallback = PaymentLogic::onPaymentResult;
+    ADsLogic::init();
+}
+
+void enterCover()
+{
+    cc::GameStateManager::getInstance().setGameState(int(RuntimeConfigManager::GameState::Cover));
+}
+
+struct Stage {
+    int frame;
+    void (*run)();
+};
+
+// clang-format off
+constexpr Stage kStages[] = {
+    {1, loadEditorData},
+    {2, buildRunData},
+    {3, loadForms},
+    {5, registerFormsAndScenes},
+    {7, loadActions},
+    {8, loadSheets},
+    {9, loadLevels},
+    {10, resumePlayer},
+    {20, enterCover},
+};
+// clang-format on
+
+} // namespace
+
+bool PreloadScene::init()
+{
+    if (!BaseScene::init())
+        return false;
+    if (engine::Sprite* background = engine::Sprite::create("background/bg.jpg")) {
+        background->setPosition(effects::getScreenCenter());
+        addChild(background);
+    }
+    scheduleUpdate();
+
+    cc::SoundManager& sound = cc::SoundManager::getInstance();
+    sound.maxAudioCountPerFrame = kPlaysOfOneSoundPerFrame;
+    sound.limitAudioCountPerFrame = true;
+    return true;
+}
+
+void PreloadScene::update(float)
+{
+    for (const Stage& stage : kStages)
+        if (stage.frame == _stage)
+            stage.run();
+    ++_stage;
+}
+
+} // namespace vorn
