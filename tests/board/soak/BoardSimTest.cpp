@@ -1,0 +1,86 @@
+#include "board/level/Tools.h"
+#include "tests/board/support/SoakLevels.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <rapidjson/document.h>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct Output {
+    std::vector<rapidjson::Document> lines;
+    int exitCode;
+};
+
+Output runSim(const std::string& levelFile, const std::string& arguments)
+{
+    const std::string command = "'" + test::buildPath("bin/board-sim") + "' --levels '" + levelFile + "' " + arguments;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    std::string text;
+    for (int character; (character = fgetc(pipe)) != EOF;)
+        text += char(character);
+    const int status = pclose(pipe);
+
+    Output output{.exitCode = WEXITSTATUS(status)};
+    for (const std::string& line : Tools::split(text, "\n"))
+        EXPECT_FALSE(output.lines.emplace_back().Parse(line.c_str()).HasParseError()) << line;
+    return output;
+}
+
+class BoardSim : public testing::Test {
+protected:
+    BoardSim()
+    {
+        // Level 1 is "1 1 2 1" over a spare move. Level 2 has one colour and a producer, so it never rests.
+        std::ofstream(levels) << R"([
+            {"totalLevel":1,"gameData":{"gameModeName":"Classicmoves","moveLimit":5,"numberOfColours":6,
+                "scoreTargets":[100,200,300],"tileMap":[["2","2","2","2"],[],["2","2","2","2"]],
+                "specialAnimalMap":[[2,2,4,2],[],[32,32,64,32]]}},
+            {"totalLevel":2,"gameData":{"gameModeName":"Classicmoves","moveLimit":5,"numberOfColours":1,
+                "tileMap":[["412316860416"],["137438953472"],["137438953472"]]}}])";
+    }
+
+    test::TempFolder folder;
+    std::string levels = folder.path("levels.json");
+};
+
+TEST_F(BoardSim, PrintsTheBoardAtFirstAndAfterEachMove)
+{
+    const Output output = runSim(levels, "--level 1 --moves '0,1:0,2 0,2:0,3'");
+    EXPECT_EQ(output.exitCode, 0);
+    ASSERT_EQ(output.lines.size(), 3u);
+    EXPECT_TRUE(output.lines[1] == output.lines[0]) << "a swap without a match changes nothing";
+    EXPECT_EQ(output.lines[0]["cells"][0][2]["color"].GetInt(), 2);
+
+    const auto& last = output.lines[2];
+    EXPECT_EQ(last["score"].GetInt(), 30);
+    EXPECT_EQ(last["movesLeft"].GetInt(), 4);
+    EXPECT_EQ(last["status"].GetInt(), 1);
+    ASSERT_EQ(last["cells"].Size(), 9u);
+    ASSERT_EQ(last["cells"][8].Size(), 9u);
+    EXPECT_EQ(last["cells"][0][0]["type"].GetInt(), 0);
+    EXPECT_EQ(last["cells"][0][3]["color"].GetInt(), 2);
+}
+
+TEST_F(BoardSim, SumsUpEachLevelAndFailsOnAStuckGame)
+{
+    const Output output = runSim(levels, "--games 1 --bot greedy");
+    EXPECT_EQ(output.exitCode, 1);
+    ASSERT_EQ(output.lines.size(), 2u);
+    EXPECT_EQ(output.lines[0]["lost"].GetInt(), 1);
+    EXPECT_EQ(output.lines[0]["moves"].GetInt(), 2);
+    EXPECT_EQ(output.lines[1]["stuck"].GetInt(), 1);
+    EXPECT_EQ(runSim(levels, "--games 2 --level 1 --no-checks").exitCode, 0);
+}
+
+TEST_F(BoardSim, RefusesWhatItCannotDo)
+{
+    for (const char* arguments :
+         {"", "--games x", "--games 1 --bot clever", "--games 1 --level 3", "--moves 0,0:0,1", "--level 1 --moves 0,0"})
+        EXPECT_EQ(runSim(levels, arguments).exitCode, 2) << arguments;
+    EXPECT_EQ(runSim(levels + ".missing", "--games 1").exitCode, 2);
+}
+
+} // namespace

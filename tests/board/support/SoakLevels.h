@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/level/LevelDataManager.h"
+#include "board/level/LevelMapManager.h"
+#include "tests/support/Paths.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace test {
+
+/// Levels 1 to kSoakLevelCount hold every playable mode and every mechanic; from kFirstMixedLevel on, all at once.
+inline constexpr int kSoakLevelCount = 24;
+inline constexpr int kFirstMixedLevel = 17;
+
+inline std::string soakLevelFile()
+{
+    return sourcePath("tests/board/soak/levels.json");
+}
+
+inline const LevelConfig& soakLevel(int level)
+{
+    if (LevelMapManager::getInstance()->getLevelCount() == 0) {
+        std::ostringstream text;
+        text << std::ifstream(soakLevelFile()).rdbuf();
+        LevelMapManager::getInstance()->initialize(text.str());
+    }
+    return *LevelDataManager::getInstance()->getLevelConfigByID(level);
+}
+
+} // namespace test

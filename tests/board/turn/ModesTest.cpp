@@ -1,0 +1,190 @@
+#include "board/model/BoardGeometry.h"
+#include "board/modes/ClassicMode.h"
+#include "board/modes/DigMoveMode.h"
+#include "board/modes/DropDownMode.h"
+#include "board/modes/LightUpMode.h"
+#include "board/modes/SeaOrderMode.h"
+#include "tests/board/turn/TurnFixtures.h"
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Modes, EachNameGetsItsClass)
+{
+    const std::pair<const char*, const std::type_info&> cases[] = {{"Classicmoves", typeid(ClassicMoveMode)},
+                                                                   {"Classic", typeid(ClassicMode)},
+                                                                   {"Dropdown", typeid(DropDownMode)},
+                                                                   {"Lightup", typeid(LightUpMode)},
+                                                                   {"DigMove", typeid(DigMoveMode)},
+                                                                   {"Order", typeid(OrderMode)},
+                                                                   {"seaOrder", typeid(SeaOrderMode)},
+                                                                   {"Boss", typeid(BossMode)},
+                                                                   {"halloween", typeid(ClassicMoveMode)},
+                                                                   {"RabbitWeekly", typeid(ClassicMoveMode)},
+                                                                   {"WorldCUP", typeid(GameMode)},
+                                                                   {"unheard of", typeid(GameMode)}};
+    for (const auto& [name, type] : cases) {
+        TextBoard game(textLevel({"1"}, name));
+        const GameMode& mode = *game->gameMode;
+        EXPECT_EQ(typeid(mode), type) << name;
+    }
+}
+
+TEST(Modes, ReachingTheTargetWinsAndPaysForTheMovesLeft)
+{
+    const struct {
+        const char* mode;
+        Rows rows;
+        OrderKey target;
+        int score;
+    } cases[] = {
+        {"Classicmoves", {"1 1 2 1"}, {}, 30},
+        {"Dropdown", {"1 1 ing 1+exit"}, orders::kIngredient, 30 + 1000},
+        {"Lightup", {"1+ice1 1 2 1"}, orders::kLightUp, 30 + 200},
+        {"DigMove", {"1 1 2 1", "jewel1"}, orders::kJewel, 30 + 2 * 1500},
+        {"Order", {"1 1 2 1"}, orders::animal(AnimalTypeConfig::Color1), 30},
+        {"Boss", {"1 1 2 1"}, orders::animal(AnimalTypeConfig::Color1), 30},
+        {"seaOrder", {"1+ice1 1 2 1"}, orders::kSeaAnimal, 30 + 200 + 2000},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mode);
+        LevelConfig level = withSpareMove(each.rows, each.mode);
+        level.moveLimit = 8;
+        level.scoreTargets = {10, 20, 30};
+        level.ingredients = 1;
+        level.orderList = {{"1_1", 3}};
+        level.seaAnimalMap = {{2}};
+        OpenBoard game(level);
+        const auto targets = game->gameMode->getTargets();
+        EXPECT_EQ(targets.empty() ? OrderKey{} : targets[0].key(), each.target);
+        EXPECT_EQ(game.hud.goalsShown, 1);
+
+        game.matchFirstRow();
+        EXPECT_EQ(game->playStatus, GamePlayStatus::Passed);
+        EXPECT_THAT(game.hud.passes, ElementsAre(each.score + 7 * 1500));
+        EXPECT_THAT(game.services.events, ElementsAre("rest_steps=7"));
+        EXPECT_EQ(game.hud.moveCount, 0);
+    }
+}
+
+TEST(Modes, ThePassIsReportedOnceAndWithItsBonusEvenWhenTheBannerIsMissing)
+{
+    struct InstantHud : BoardHud {
+        void passLevel(int score) override { passes.push_back(score); }
+        std::vector<int> passes;
+    } hud;
+    OpenBoard game(withSpareMove({"1 1 2 1"}));
+    game->setHud(&hud);
+    game->score = game->starScores[0];
+    game->setGamePlayStatus(GamePlayStatus::Ended);
+    game.step(29);
+    EXPECT_EQ(game->playStatus, GamePlayStatus::Ended);
+    game.step();
+    game->setGamePlayStatus(GamePlayStatus::Passed);
+    EXPECT_THAT(hud.passes, ElementsAre(game->starScores[0] + 20 * 1500));
+}
+
+TEST(MoveMode, RunningOutOffersAContinueOfEightMoves)
+{
+    // No plain animal is left by then.
+    LevelConfig level = textLevel({"1 1 2- 1", "#", "c5 c5 c6 c5", "c3 c4 c3 c3", "3- 4-"});
+    level.moveLimit = 1;
+    OpenBoard game(level);
+    game.matchFirstRow();
+    EXPECT_EQ(game->playStatus, GamePlayStatus::Ended);
+    EXPECT_THAT(game.hud.failures, ElementsAre(true));
+    ASSERT_THAT(game->getMoveAnimalNormalItem(), IsEmpty());
+
+    EXPECT_TRUE(game->addRevive());
+    game->setGamePlayStatus(GamePlayStatus::Playing);
+    game.rest();
+    EXPECT_TRUE(game->isWaitingOperation);
+    EXPECT_EQ(game.hud.moveCount, 8);
+}
+
+TEST(ClassicMode, TimeRunningOutEndsTheLevelWhateverTheBoardIsDoing)
+{
+    const IntCoord swaps[][2] = {{{}, {}}, {{0, 1}, {0, 2}}, {{0, 2}, {0, 3}}}; // none, a swap back, a match
+    for (const auto& [first, second] : swaps) {
+        LevelConfig level = withSpareMove({"1 1 2 1"}, "Classic");
+        level.timeLimit = 3;
+        OpenBoard game(level);
+        game.step(kFramesPerSecond);
+        EXPECT_EQ(game.hud.moveCount, 2);
+        game.step(2 * kFramesPerSecond - 6);
+        const bool isBusy = game->trySwapItem(first, second);
+        game.step(12);
+        EXPECT_EQ(game->playStatus == GamePlayStatus::Playing, isBusy) << first;
+        game.step(kFramesPerSecond);
+        EXPECT_THAT(game.hud.failures, ElementsAre(false)) << first;
+        EXPECT_EQ(game.hud.moveCount, 0);
+    }
+}
+
+TEST(OrderMode, ALostVenomOrderAllowsOneMoreMoveAndNoContinue)
+{
+    for (const int moves : {1, 9}) {
+        LevelConfig level = withSpareMove({"1 1 2 1", "venom", "#", "3 3 4 3"}, "Order");
+        level.orderList = {{"4_3", 2}};
+        level.moveLimit = moves;
+        OpenBoard game(level);
+        game.matchFirstRow();
+        if (moves > 1)
+            game.swap({3, 2}, {3, 3});
+        EXPECT_EQ(game->playStatus, GamePlayStatus::Failed);
+        EXPECT_THAT(game.hud.failures, ElementsAre(false));
+        EXPECT_EQ(game->movesLeft, std::max(moves - 2, 0));
+    }
+}
+
+TEST(OrderMode, CountsACellOnceWhenItTurnsGoldAndNotWhenABeltCarriesIt)
+{
+    OpenBoard game(withSpareMove({"1+gold 1 2+beltR 1+beltL"}, "Order"));
+    ASSERT_EQ(game->orderList.size(), 1u);
+    EXPECT_EQ(game->orderList[0].count, 7);
+    EXPECT_FALSE(game->orderList[0].panelFlag);
+    for (int twice = 0; twice < 2; ++twice)
+        game->addGameAction(GameBoardActionDataSet::create(GameItemActionType::GoldFloor, 100, {0, 1}));
+    game.matchFirstRow();
+    EXPECT_TRUE(game.cell({0, 3}).hasGoldFloor);
+    EXPECT_EQ(game->orderList[0].collected, 2);
+}
+
+TEST(DropDownMode, StartsWithIngredientsInPlaceOfPlainAnimalsOnTheirProducers)
+{
+    LevelConfig level = textLevel({"1+srcIng 2-+srcIng 3+p4 4+src"}, "Dropdown");
+    level.numIngredientsOnScreen = 3;
+    EXPECT_THAT(TextBoard(level).dump(), ElementsAre("ing 2- ing 4"));
+}
+
+TEST(Butterflies, AimAtTheTargetThenAtObstaclesThenAtAnything)
+{
+    const struct {
+        const char* mode;
+        Rows rows;
+        std::vector<IntCoord> aims;
+    } cases[] = {
+        {"Classicmoves", {"1 snow1"}, {}},
+        {"Lightup", {"1 snow1 2+ice1 ing"}, {{0, 2}, {0, 1}, {0, 0}}},
+        {"seaOrder", {"1+ice1 2 3+lock @"}, {{0, 0}, {0, 2}, {0, 1}}},
+        {"DigMove", {"ground1 coin1 jewel2"}, {{0, 2}, {0, 1}, {0, 0}}},
+        {"Order", {"1 2+grey 3 jar"}, {{0, 2}, {0, 1}, {0, 0}}},
+        {"Dropdown", {"ing+out venom", "2+in"}, {{1, 0}, {0, 1}}}, // its road is a ring
+    };
+    for (const auto& each : cases) {
+        LevelConfig level = textLevel(each.rows, each.mode);
+        level.orderList = {{"1_3", 5}};
+        if (level.propertyCount(TileConst::PortalExit) > 0)
+            level.portals = {{{0, 1}, {0, 0}}};
+        TextBoard game(level);
+        std::vector<IntCoord> aims;
+        for (IntCoord aim; !(aim = game->getButterflyAim()).isNone(); aims.push_back(aim))
+            game.item(aim).isButterflyTarget = true;
+        EXPECT_EQ(aims, each.aims) << each.mode;
+    }
+}
+
+} // namespace
