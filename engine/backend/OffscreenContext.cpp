@@ -65,3 +65,11 @@ void OffscreenContext::finish()
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker guesses the bounds of the GL driver's thread-local storage, and crashes at exit when it is wrong.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
