@@ -38,7 +38,7 @@ TEST(Falling, ItemsFindTheirWayDown)
         {"into a column that nothing feeds", {"# .", "1 .", "2 ."}, {"# .", ". .", "2 1"}},
         {"through a portal", {"1 # .+out", "2+in # ."}, {". # 1", ". # 2"}, {{{1, 0}, {0, 2}}}},
         {"not into a blocked exit", {"1 # snow1+out", ".+in # ."}, {". # snow1", "1 # ."}, {{{1, 0}, {0, 2}}}},
-        {"not round a ring of portals", {"1+out", ".+in"}, {".", "1"}, {{{1, 0}, {0, 0}}}},
+        {"only once round a ring of portals", {"1+out", ".+in"}, {".", "1"}, {{{1, 0}, {0, 0}}}},
         {"onto a cell that holds nothing and takes nothing", {"1", ".", "gold", "."}, {".", "1", ".", "."}},
     };
     for (const Case& each : cases) {

@@ -37,6 +37,12 @@ bool canFallingFromSide(const GameBoardLogic& board, IntCoord at, TileSide side)
            !isFenced(board, at, side);
 }
 
+bool isFedByPortal(const GameBoardLogic& board, IntCoord at)
+{
+    const GameBoardData& cell = board.cells[at];
+    return cell.hasExitPortal() && !board.cells[cell.portalEntrance].isBlocked;
+}
+
 } // namespace
 
 void FallingMap::build(const GameBoardLogic& board)
@@ -88,28 +94,5 @@ bool FallingMap::isFedByProducer(const GameBoardLogic& board, IntCoord at) const
     for (IntCoord above = column->top(); above != at; above = above + kDown)
         if (board.cells[above].isProducer || isFedByPortal(board, above))
             return false;
-    return true;
-}
-
-/// Portals that lead in a ring carry nothing, since a gap would travel round it for ever.
-bool FallingMap::isFedByPortal(const GameBoardLogic& board, IntCoord at) const
-{
-    if (!board.cells[at].hasExitPortal())
-        return false;
-    const GameBoardData* entrance = board.cells.find(board.cells[at].portalEntrance);
-    if (!entrance || entrance->isBlocked)
-        return false;
-
-    IntCoord exit = at;
-    for (int hop = 0; hop < kBoardRows * kBoardCols; ++hop) {
-        const FallingColumn* feeder = getFallingColumnByPos(board.cells[exit].portalEntrance);
-        if (!feeder)
-            break;
-        exit = feeder->top();
-        if (!board.cells[exit].hasExitPortal() || board.cells[exit].isProducer)
-            break;
-        if (exit == at)
-            return false;
-    }
     return true;
 }

@@ -42,7 +42,6 @@ private:
     void buildFallingColumns(const GameBoardLogic& board);
     FallSources getPosFallingSourceType(const GameBoardLogic& board, IntCoord at) const;
     bool isFedByProducer(const GameBoardLogic& board, IntCoord at) const;
-    bool isFedByPortal(const GameBoardLogic& board, IntCoord at) const;
 
     Grid<std::optional<FallingColumn>> _columns;
     Grid<FallSources> _sources;
