@@ -77,6 +77,8 @@ void GameBoardLogic::runRules()
     isBusy |= FallingItemLogic::FallingGameItemCheck(*this);
     isBusy |= FallingItemExecutorLogic::update(*this);
     ItemHalfStableCheckLogic::checkElasticAnimation(*this);
+    // A special that is still forming may match again, even if its own match removed nothing.
+    isBusy = isBusy || gameActions.any([](const auto& action) { return action.is(GameItemActionType::SpecialMix); });
 
     stableHandled = false;
     isStable = !isBusy;

@@ -148,6 +148,17 @@ TEST(Match, SparesWhatFallsIntoTheCellOfABreakingJar)
         {{"", {"# # # ing", "1 1 1+wallR jar 2 2 3"}, matchTwice, {"# # # .", ". . . ing . . ."}, 190, {{kHoney, 0}}}});
 }
 
+TEST(Match, KeepsTheBoardBusyUntilItsSpecialHasFormed)
+{
+    TextBoard board{"1 1 1 1"};
+    for (const int col : {0, 1, 2})
+        board.item({0, col}).itemType = GameItemType::ColoredBlocker;
+    matchAll(board);
+    board.stepRules(5);
+    EXPECT_EQ(board.dump(), Rows{"blocker1 blocker1 blocker1 1|"});
+    EXPECT_FALSE(board->isStable);
+}
+
 TEST(Combo, EndsWithTheBannerOfItsSize)
 {
     TextBoard board{"1"};

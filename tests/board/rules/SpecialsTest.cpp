@@ -184,6 +184,7 @@ TEST(Specials, TakeEachItemOnceAndNothingElse)
         {"an animal in the colour bomb's cell", {"1"}, takeInTheBombsOldCell, {"."}, 10},
         {"a falling animal", {"1", "."}, takeWhileFalling, {".", "."}, 10, {{kFirstColour, 1}}},
         {"a bomb that takes its own colour", {"# ing", "@+wallR 1"}, swapColouredBomb, {"# .", ". ing"}, 340},
+        {"combined specials above a hole", {"1- 2|", "."}, kSwapFirstTwo, {". .", "."}, 500},
         {"an ingredient that falls before the wave",
          {"# # # # # # # # ing", "@ @ # # # # # # jar"},
          swapping({1, 0}, {1, 1}),

@@ -23,10 +23,11 @@ bool awaitsItem(const GameItemData& item)
     return item.isEmpty && item.isUsable && item.moveFrom.isNone();
 }
 
+/// A special that has gone off stays where its plan will remove it.
 bool canStartMove(const GameItemData& item)
 {
     return item.isUsable && !item.isEmpty && item.moveTo.isNone() && item.itemType != GameItemType::None &&
-           !item.isBlocked && (item.isAtRest() || item.status == Status::Falling);
+           !item.isBlocked && !item.isTriggered && (item.isAtRest() || item.status == Status::Falling);
 }
 
 template <class Predicate>
