@@ -86,7 +86,7 @@ void Renderer::flush()
     current.list.sort();
     _stats.drawCalls += int(current.list.batches().size());
     _stats.vertices += int(current.list.vertices().size());
-    if (gl::hasContext())
+    if (gl::hasContext() && (_framePainted || current.target))
         _painter->paint(current);
     current.list.clear();
     current.clearColor.reset();

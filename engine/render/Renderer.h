@@ -65,6 +65,8 @@ public:
     void endTarget();
 
     void setClearColor(const Color4F& color) { _clearColor = color; }
+    /// While off, the frame is batched and counted but not painted. Render targets, which outlast it, still are.
+    void setFramePainted(bool painted) { _framePainted = painted; }
     /// Since beginFrame(). The time spent in GL is gl::DriverTimer's.
     const RenderStats& getStats() const { return _stats; }
     /// The frame as drawn so far, opaque. Empty without a context.
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<GLPainter> _painter;
     Color4F _clearColor{0, 0, 0, 1};
     RenderStats _stats;
+    bool _framePainted = true;
 };
 
 } // namespace engine

@@ -1,0 +1,175 @@
+#include "tools/drive/Driver.h"
+
+#include "board/level/LevelMapManager.h"
+#include "engine/backend/OffscreenContext.h"
+#include "engine/core/Random.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/QuitDialog.h"
+#include "screens/GameData.h"
+#include "screens/RuntimeConfigManager.h"
+#include "tools/drive/Screen.h"
+
+#include <glm/common.hpp>
+
+#include <filesystem>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+/// Noon on 1 June 2025. The seed is added, since the game seeds its generators from the clock.
+constexpr int64_t kEpoch = 1748779200;
+constexpr int kSwipeFrames = 4;
+
+View& getView()
+{
+    return *Director::getInstance().getView();
+}
+
+} // namespace
+
+Driver::Driver(const host::Options& options, int seed) : _seed(seed), _game(std::make_unique<host::Game>(options))
+{
+    const Size frame = options.getFrameSize();
+    _context = OffscreenContext::create(int(frame.width), int(frame.height));
+    if (!_context)
+        throw std::runtime_error("there is no GL to draw with");
+    Renderer::getInstance().setFramePainted(false);
+
+    Clock::drive(kEpoch + seed);
+    seedRandom(uint32_t(seed));
+    _dice.randSeed(seed);
+}
+
+Driver::~Driver() = default;
+
+void Driver::step()
+{
+    if (!std::exchange(_launched, true))
+        _game->launch();
+    getJava().waitForCallbacks();
+    _meter.measure([] {
+        Director::getInstance().step();
+        Director::getInstance().drawScene();
+    });
+}
+
+void Driver::frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        step();
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, const std::string& what)
+{
+    for (int waited = 0; !condition(); ++waited) {
+        if (waited == kPatience)
+            throw std::runtime_error("waited " + std::to_string(kPatience) + " frames for " + what);
+        step();
+    }
+}
+
+void Driver::await(const std::string& form)
+{
+    waitUntil([&] { return screen::isShown(form); }, "the form '" + form + "'");
+}
+
+void Driver::touch(TouchPhase phase, Vec2 point)
+{
+    getView().handleTouch(phase, 0, getView().designToFrame(point));
+    step();
+}
+
+void Driver::tap(Vec2 point)
+{
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void Driver::swipe(Vec2 from, Vec2 to)
+{
+    touch(TouchPhase::Began, from);
+    for (int frame = 1; frame <= kSwipeFrames; ++frame)
+        touch(TouchPhase::Moved, glm::mix(from, to, float(frame) / kSwipeFrames));
+    touch(TouchPhase::Ended, to);
+}
+
+void Driver::back()
+{
+    for (const bool pressed : {true, false}) {
+        EventDispatcher::getInstance().dispatchKey(KeyCode::Back, pressed);
+        step();
+    }
+}
+
+void Driver::press(const std::string& form, const std::string& element)
+{
+    const auto find = [&] { return screen::findTouchable(form, element); };
+    waitUntil(find, "'" + element + "' of '" + form + "' to accept touches");
+    tap(screen::getCenter(*find()));
+}
+
+void Driver::monkey(int count)
+{
+    constexpr int kSwipeReach = 160;
+    constexpr int kLongestRest = 30;
+    constexpr int kBackPercent = 5;
+    constexpr int kSwipePercent = 35;
+
+    const auto roll = [this](int low, int high) { return _dice.rand(low, high); };
+    for (int i = 0; i < count; ++i) {
+        frames(roll(1, kLongestRest));
+        const Size window = Director::getInstance().getWinSize();
+        const Vec2 point{roll(0, int(window.width) - 1), roll(0, int(window.height) - 1)};
+        const int choice = roll(1, 100);
+        if (choice <= kBackPercent)
+            back();
+        else if (choice <= kBackPercent + kSwipePercent)
+            swipe(point, point + Vec2{roll(-kSwipeReach, kSwipeReach), roll(-kSwipeReach, kSwipeReach)});
+        else
+            tap(point);
+        declineQuitting();
+    }
+}
+
+void Driver::declineQuitting()
+{
+    if (const host::QuitDialog* dialog = host::QuitDialog::find())
+        tap(dialog->getStayButton()->convertToWorldSpace(dialog->getStayButton()->getAnchorPointInPoints()));
+}
+
+void Driver::start(int level)
+{
+    waitUntil([this] { return _launched && screen::getSceneName() != "preload"; }, "the preload");
+    if (!LevelMapManager::getInstance()->getMeta(level))
+        throw std::runtime_error("there is no level " + std::to_string(level));
+
+    GameData::getInstance().levelId = level;
+    GameData::getInstance().prevPropId = 0;
+    vorn::RuntimeConfigManager::getInstance().enterToNextScene(vorn::RuntimeConfigManager::GameState::Board, false);
+    step();
+}
+
+void Driver::autoplay(Bot::Style)
+{
+    throw std::runtime_error("there is no board to play on");
+}
+
+void Driver::shot(const std::string& file)
+{
+    Renderer& renderer = Renderer::getInstance();
+    renderer.setFramePainted(true);
+    Director::getInstance().drawScene();
+    renderer.setFramePainted(false);
+
+    const Size size = getView().getSurfaceSize();
+    if (!renderer.readFrame(int(size.width), int(size.height)).savePng(std::filesystem::absolute(file)))
+        throw std::runtime_error("cannot write " + file);
+}
+
+} // namespace drive

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "host/desktop/Game.h"
+#include "tools/board_sim/play/Bot.h"
+#include "tools/drive/FrameMeter.h"
+
+namespace engine {
+class OffscreenContext;
+}
+
+namespace drive {
+
+/// Hosts the real game off screen and plays it as a user would. Time passes only in its operations, so the same
+/// operations with the same seed and save give the same run. A process can have one in its life.
+///
+/// The game is launched by the first frame; script or record `getJava()` before that. Points are design units from the
+/// bottom left. An operation that fails throws std::runtime_error with a line for the user.
+class Driver {
+public:
+    /// How many frames anything is waited for.
+    static constexpr int kPatience = 3600;
+
+    /// With an empty save folder, the player is new and nothing is kept.
+    explicit Driver(const host::Options& options, int seed = 1);
+    ~Driver();
+
+    host::DesktopJava& getJava() const { return _game->getJava(); }
+    host::Game& getGame() const { return *_game; }
+
+    void frames(int count);
+    /// Runs frames until the condition holds. `what` names it in the failure.
+    void waitUntil(const std::function<bool()>& condition, const std::string& what);
+    /// Until that main form or pop-up is shown.
+    void await(const std::string& form);
+
+    void tap(engine::Vec2 point);
+    void swipe(engine::Vec2 from, engine::Vec2 to);
+    void back();
+    /// Taps the element's centre, once it accepts touches.
+    void press(const std::string& form, const std::string& element);
+    /// Random taps, swipes and back keys. The quit dialog is declined.
+    void monkey(int count);
+
+    /// Straight to that level's board, whatever the player's progress.
+    void start(int level);
+    /// Sits out the goal, closes a guide, and plays by touch until the level is won or lost.
+    void autoplay(Bot::Style style = Bot::Style::Greedy);
+
+    /// Writes the screen as a PNG.
+    void shot(const std::string& file);
+    Stats stats() { return _meter.read(); }
+
+private:
+    void step();
+    void touch(engine::TouchPhase phase, engine::Vec2 point);
+    void declineQuitting();
+
+    int _seed;
+    RandomObject _dice;
+    std::unique_ptr<engine::OffscreenContext> _context; // outlives the game's scenes
+    std::unique_ptr<host::Game> _game;
+    bool _launched = false;
+    FrameMeter _meter;
+};
+
+} // namespace drive

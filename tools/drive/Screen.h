@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace cc {
+class UIBase;
+}
+
+/// What the running game shows.
+namespace drive::screen {
+
+/// "preload", "cover", "map", "board" or "loading"; empty before the first frame.
+std::string getSceneName();
+/// Bottom first.
+std::vector<std::string> getPopUpNames();
+/// As a main form or as a pop-up.
+bool isShown(const std::string& form);
+
+/// An element that would take a touch at its centre now, or null. Of several copies, such as the map's level buttons,
+/// it is the one drawn last.
+cc::UIBase* findTouchable(const std::string& form, const std::string& element);
+/// In the world.
+engine::Vec2 getCenter(const cc::UIBase& element);
+
+} // namespace drive::screen
