@@ -8,6 +8,7 @@ namespace assetc {
 void compileActions(Step&);
 void compileForms(Step&);
 void compileGameData(Step&);
+void compileLevels(Step&);
 void compileParticlePresets(Step&);
 void compileParticles(Step&);
 void compilePreloadLists(Step&);
@@ -24,6 +25,7 @@ std::span<const Compiler> compilers()
         {"actions/*.json", Grouping::AllFiles, compileActions},
         {"forms/*.json", Grouping::AllFiles, compileForms},
         {"gamedata/*.json", Grouping::AllFiles, compileGameData},
+        {"levels/*.json", Grouping::AllFiles, compileLevels},
         {"scene/*.json", Grouping::AllFiles, compileSceneLists},
         {"preload/*.json", Grouping::AllFiles, compilePreloadLists},
         {"audio/*.sounds.json", Grouping::EachFile, compileSounds},

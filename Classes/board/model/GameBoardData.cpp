@@ -1,23 +1,11 @@
 #include "board/model/GameBoardData.h"
 
 #include "board/level/TileMetaData.h"
+#include "board/model/ConveyorPiece.h"
 
 namespace {
 
 constexpr int kMovesPerFlip = 3;
-
-struct ConveyorPiece {
-    TileSide in;  ///< the way items travel as they arrive
-    TileSide out; ///< and as they leave
-};
-
-/// From TileConst::ConveyorFirst on: four straight pieces, then eight bends.
-constexpr ConveyorPiece kConveyorPieces[] = {
-    {TileSide::Up, TileSide::Up},       {TileSide::Down, TileSide::Down}, {TileSide::Left, TileSide::Left},
-    {TileSide::Right, TileSide::Right}, {TileSide::Up, TileSide::Left},   {TileSide::Left, TileSide::Down},
-    {TileSide::Down, TileSide::Right},  {TileSide::Right, TileSide::Up},  {TileSide::Down, TileSide::Left},
-    {TileSide::Left, TileSide::Up},     {TileSide::Up, TileSide::Right},  {TileSide::Right, TileSide::Down},
-};
 
 ConveyorPiece pieceOf(TileConst conveyor)
 {

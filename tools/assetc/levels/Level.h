@@ -1,0 +1,82 @@
+#pragma once
+
+#include "board/level/TileConst.h"
+#include "board/model/BoardTypes.h"
+#include "board/model/GameItemOrderData.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace assetc {
+
+/// A level as its source describes it. Positions are those of the source's grids, which may be smaller than the board.
+struct Level {
+    struct Cell {
+        std::set<TileConst> tiles;
+        AnimalTypeConfig colour = AnimalTypeConfig::None;
+        AnimalTypeConfig special = AnimalTypeConfig::None;
+        int seaShape = 0; ///< on the top left cell of a sea animal
+
+        bool has(TileConst tile) const { return tiles.contains(tile); }
+        bool hasAny(const std::vector<TileConst>& family) const
+        {
+            return std::ranges::any_of(family, [this](TileConst tile) { return has(tile); });
+        }
+    };
+
+    /// A straight run of a loop of links. Its last cell leads to the first of the run whose `door` is its `nextDoor`.
+    struct Link {
+        IntCoord start;
+        IntCoord end;
+        int door;
+        int nextDoor;
+    };
+
+    struct Drop {
+        TileConst item;
+        bool isBatch; ///< otherwise single items, more than `moves` moves apart
+        int moves;
+        int count;
+        int most;  ///< on the board at once; 0 for any number
+        int total; ///< in the level; 0 for any number
+    };
+
+    struct Rabbits {
+        int total = 0;
+        int atOnce = 0;
+        int movesApart = 0;
+    };
+
+    int number = 0;
+    GameModeId mode = GameModeId::None;
+    std::string modeName; ///< as the game knows it
+    int moves = 0;
+    int seconds = 0;
+    int seed = 0;
+    std::vector<int> stars;
+    std::set<AnimalTypeConfig> colours;
+
+    int rows = 0;
+    int columns = 0;
+    std::map<IntCoord, Cell> cells;       ///< without the holes
+    std::map<IntCoord, IntCoord> portals; ///< the exit of each entrance
+    std::vector<Link> links;
+
+    std::vector<GameItemOrderData> orders;
+    Rabbits rabbits;
+    std::vector<Drop> drops;
+    std::map<AnimalTypeConfig, int> eggs; ///< how many animals an egg of each colour turns
+    std::optional<int> dandelionSeeds;
+
+    /// The cells that have a tile of the family.
+    int count(const std::vector<TileConst>& family) const
+    {
+        return int(std::ranges::count_if(cells, [&](const auto& cell) { return cell.second.hasAny(family); }));
+    }
+};
+
+} // namespace assetc

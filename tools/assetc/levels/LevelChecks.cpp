@@ -1,0 +1,147 @@
+#include "tools/assetc/levels/LevelChecks.h"
+
+#include "board/model/Grid.h"
+#include "tools/assetc/levels/Legend.h"
+#include "tools/assetc/levels/LevelSource.h"
+#include "tools/assetc/levels/TextGrid.h"
+
+#include <limits>
+
+namespace assetc {
+namespace {
+
+using enum TileConst;
+
+constexpr size_t kMostTargets = 4;
+constexpr int kEndless = std::numeric_limits<int>::max();
+
+/// The grid of `key`, or the items when the level leaves it out.
+Json gridOf(const Json& source, std::string_view key)
+{
+    return source.find(key).value_or(source["items"]);
+}
+
+void checkProducers(const Level& level, const Json& source)
+{
+    const auto isPlaced = [&](const auto& symbol) { return level.count({symbol.second.tile}) > 0; };
+    if (std::ranges::none_of(legend::producers(), isPlaced))
+        gridOf(source, "producers").fail("the level has no producer, so the board never refills");
+    if (!level.drops.empty() && level.count({Producer, DropRuleProducer}) == 0)
+        source["drops"].fail("no producer makes them");
+}
+
+/// A belt's portal carries only what the belt brings.
+IntCoord fallFrom(const Level& level, IntCoord at)
+{
+    const bool isPortal = level.portals.contains(at) && !level.cells.at(at).hasAny(family::kConveyors);
+    return isPortal ? level.portals.at(at) : at + stepAcross(TileSide::Down);
+}
+
+void checkPortals(const Level& level, const Json& source)
+{
+    for (const auto& [entrance, exit] : level.portals) {
+        std::set<IntCoord> passed;
+        for (IntCoord at = entrance; level.cells.contains(at); at = fallFrom(level, at))
+            if (!passed.insert(at).second)
+                TextGrid::failAt(source["portals"], entrance,
+                                 "the portal leads into a loop, where items fall for ever");
+    }
+}
+
+void checkEggs(const Level& level, const Json& source)
+{
+    for (const auto& [at, cell] : level.cells)
+        for (const AnimalTypeConfig colour : level.colours)
+            if (cell.has(family::kEggs[toInt(colour) - 1]) && !level.eggs.contains(colour))
+                TextGrid::failAt(source["items"], at, "\"eggs\" has no record for " + nameOf(colour));
+}
+
+bool dropsAny(const Level& level, const family::Tiles& items)
+{
+    return std::ranges::any_of(level.drops,
+                               [&](const Level::Drop& drop) { return std::ranges::count(items, drop.item); });
+}
+
+/// The most that the level can ever give towards an order.
+int supplyOf(const Level& level, OrderKey order)
+{
+    const auto endlessWith = [&](const family::Tiles& sources) {
+        return level.count(sources) > 0 || dropsAny(level, sources) ? kEndless : 0;
+    };
+    const auto copiable = [&](const family::Tiles& items) {
+        const bool isSown = std::ranges::any_of(
+            level.cells, [&](const auto& entry) { return entry.second.has(Dandelion) && entry.second.hasAny(items); });
+        return isSown || dropsAny(level, items) ? kEndless : level.count(items);
+    };
+    const int gold = level.count({GoldFloor});
+    const std::pair<OrderKey, int> supplies[] = {
+        {orders::kSnow, copiable(family::kRocks)},
+        {orders::kCoin, copiable(family::kNotebooks)},
+        {orders::kVenom, endlessWith({Venom, Octopus})},
+        {orders::kGreyFurball, std::max(level.count({GreyFurball}), endlessWith({BrownFurball}))},
+        {orders::kBrownFurball, level.count({BrownFurball})},
+        {orders::kGold, gold > 0 ? int(level.cells.size()) - gold : 0},
+        {orders::kRafflesia, level.count({Rafflesia1})},
+        {orders::kHoney, std::max(level.count({HoneyPuddle}), endlessWith({HoneyJar}))},
+    };
+    const auto supply = std::ranges::find(supplies, order, &std::pair<OrderKey, int>::first);
+    return supply == std::end(supplies) ? kEndless : supply->second;
+}
+
+void checkOrders(const Level& level, const Json& source)
+{
+    const Json list = source["orders"];
+    if (level.orders.empty() || level.orders.size() > kMostTargets)
+        list.fail("the panel shows one to four targets");
+    if (level.count({GoldFloor}) > 0 && !list.has(nameOf(orders::kGold)))
+        list.fail("gold floors need the order \"gold\"");
+    for (const GameItemOrderData& order : level.orders)
+        if (const int supply = supplyOf(level, order.key()); supply < std::max(order.count, 1))
+            list[nameOf(order.key())].fail("the level has only " + std::to_string(supply));
+}
+
+void checkRabbits(const Level& level, const Json& source)
+{
+    if (level.count({DropExit}) == 0)
+        gridOf(source, "floors").fail("the rabbits have no exit");
+    if (level.count({Ingredient}) < level.rabbits.total && level.count({Producer, IngredientProducer}) == 0)
+        source["rabbits"].fail("no producer makes them");
+}
+
+void checkJewels(const Level& level, const Json& source)
+{
+    if (level.count(family::kJewels) == 0)
+        source["items"].fail("there is no jewel to dig for");
+    for (const auto& [at, cell] : level.cells)
+        if (at.row >= kBoardRows && cell.hasAny(family::kJewels))
+            TextGrid::failAt(source["items"], at, "the jewel lies below the board, out of reach");
+}
+
+void checkTargets(const Level& level, const Json& source)
+{
+    const bool isIcy = level.mode == GameModeId::LightUp || level.mode == GameModeId::SeaOrder;
+    if (isIcy != (level.count(family::kIce) > 0))
+        gridOf(source, "floors").fail("the modes \"ice\" and \"sea\" need ice, and the others cannot have it");
+    const bool hasSea = std::ranges::any_of(level.cells, [](const auto& entry) { return entry.second.seaShape > 0; });
+    if (hasSea != (level.mode == GameModeId::SeaOrder))
+        gridOf(source, "sea").fail("the mode \"sea\" needs sea animals, and the others cannot have them");
+
+    if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
+        checkOrders(level, source);
+    else if (level.mode == GameModeId::DropDown)
+        checkRabbits(level, source);
+    else if (level.mode == GameModeId::DigMove)
+        checkJewels(level, source);
+}
+
+} // namespace
+
+void checkLevel(const Level& level, const Json& source)
+{
+    checkProducers(level, source);
+    checkPortals(level, source);
+    checkEggs(level, source);
+    checkTargets(level, source);
+}
+
+} // namespace assetc

@@ -1,0 +1,187 @@
+#include "tools/assetc/levels/LevelSource.h"
+
+#include "tools/assetc/levels/Legend.h"
+#include "tools/assetc/levels/LevelBoard.h"
+#include "tools/assetc/levels/LevelChecks.h"
+
+namespace assetc {
+namespace {
+
+constexpr int kFewestColours = 3;
+constexpr size_t kStarCount = 3;
+
+template <class Value>
+struct Named {
+    std::string_view name;
+    Value value;
+};
+
+struct Mode {
+    GameModeId id;
+    const char* gameName;
+};
+
+/// The game's other modes have no limit, and never end.
+constexpr Named<Mode> kModes[] = {
+    {"score", {GameModeId::ClassicMoves, "Classicmoves"}},
+    {"timed", {GameModeId::Classic, "Classic"}},
+    {"rabbits", {GameModeId::DropDown, "Dropdown"}},
+    {"ice", {GameModeId::LightUp, "Lightup"}},
+    {"dig", {GameModeId::DigMove, "DigMove"}},
+    {"order", {GameModeId::Order, "Order"}},
+    {"sea", {GameModeId::SeaOrder, "seaOrder"}},
+    {"boss", {GameModeId::Boss, "Boss"}},
+};
+
+/// Beside the colours, these are all that a rule counts and that have an icon.
+constexpr Named<OrderKey> kOrders[] = {
+    {"line", orders::kLine},
+    {"wrap", orders::kWrap},
+    {"colourBomb", orders::kColorBomb},
+    {"butterfly", orders::kButterfly},
+    {"line+line", orders::kLineLine},
+    {"wrap+line", orders::kWrapLine},
+    {"colourBomb+line", orders::kColorBombLine},
+    {"wrap+wrap", orders::kWrapWrap},
+    {"colourBomb+wrap", orders::kColorBombWrap},
+    {"colourBomb+colourBomb", orders::kColorBombColorBomb},
+    {"butterfly+butterfly", orders::kButterflyButterfly},
+    {"wrap+butterfly", orders::kWrapButterfly},
+    {"line+butterfly", orders::kLineButterfly},
+    {"rock", orders::kSnow},
+    {"notebook", orders::kCoin},
+    {"venom", orders::kVenom},
+    {"furball", orders::kGreyFurball},
+    {"brownFurball", orders::kBrownFurball},
+    {"gold", orders::kGold},
+    {"flower", orders::kRafflesia},
+    {"honey", orders::kHoney},
+};
+
+constexpr Named<TileConst> kDrops[] = {
+    {"notebook", TileConst::Coin1},
+    {"notebook2", TileConst::Coin2},
+    {"notebook3", TileConst::Coin3},
+    {"spider", TileConst::BlackCuteBall},
+    {"crystal", TileConst::Crystal},
+    {"honeyJar", TileConst::HoneyJar},
+    {"balloon", TileConst::Balloon},
+    {"addTime", TileConst::AddTime},
+    {"colouredBlocker", TileConst::ColoredBlocker},
+    {"otherColouredBlocker", TileConst::OtherColoredBlocker},
+};
+
+template <class Value, size_t size>
+Value choose(const Named<Value> (&table)[size], const std::string& name, const Json& where, const std::string& kind)
+{
+    std::string names;
+    for (const Named<Value>& entry : table) {
+        if (entry.name == name)
+            return entry.value;
+        names.append(names.empty() ? "" : ", ").append(entry.name);
+    }
+    where.fail('"' + name + "\" is not " + kind + ": " + names);
+}
+
+std::optional<AnimalTypeConfig> findColour(const Level& level, const std::string& name)
+{
+    const auto found = std::ranges::find(level.colours, name, [](AnimalTypeConfig colour) { return nameOf(colour); });
+    return found == level.colours.end() ? std::nullopt : std::optional(*found);
+}
+
+void readColours(Level& level, const Json& colours)
+{
+    for (const Json& colour : colours.items())
+        level.colours.insert(AnimalTypeConfig(colour.choice(kColourNames) + 1));
+    if (level.colours.size() < kFewestColours)
+        colours.fail("a level needs three colours or more, or its matches never end");
+}
+
+void readStars(Level& level, const Json& stars)
+{
+    for (const Json& score : stars.items(kStarCount))
+        level.stars.push_back(score.integer(1));
+    if (std::ranges::adjacent_find(level.stars, std::greater_equal()) != level.stars.end())
+        stars.fail("each star needs a higher score than the one before");
+}
+
+void readOrders(Level& level, const Json& list)
+{
+    for (const auto& [name, count] : list.members()) {
+        const auto colour = findColour(level, name);
+        const OrderKey key =
+            colour ? orders::animal(*colour) : choose(kOrders, name, count, "a colour of the level or one of");
+        // The game reads a count of 0 as all the cells that are not gold yet.
+        const bool isWholeBoard = key == orders::kGold && count.isString() && count.choice({"all"}) == 0;
+        level.orders.push_back(GameItemOrderData::of(key, isWholeBoard ? 0 : count.integer(1)));
+    }
+}
+
+Level::Rabbits readRabbits(const Json& rabbits)
+{
+    return {rabbits["total"].integer(1), rabbits["atOnce"].integer(1), rabbits["movesApart"].integer(1)};
+}
+
+Level::Drop readDrop(const Json& drop)
+{
+    const TileConst item = choose(kDrops, drop["item"].string(), drop["item"], "an item that can drop");
+    const int total = drop.integer("total", 0);
+    if (drop.has("after"))
+        return {item, false, drop["after"].integer(0), 1, 0, total};
+    return {item, true, drop["every"].integer(1), drop.integer("count", 1), drop.integer("most", 0), total};
+}
+
+/// A key that does not belong to the mode stays unread, which fails the step.
+void readGoal(Level& level, const Json& source)
+{
+    const Mode mode = choose(kModes, source["mode"].string(), source["mode"], "a mode that can end");
+    level.mode = mode.id;
+    level.modeName = mode.gameName;
+    if (mode.id == GameModeId::Classic)
+        level.seconds = source["seconds"].integer(1);
+    else
+        level.moves = source["moves"].integer(1);
+    if (mode.id == GameModeId::Order || mode.id == GameModeId::Boss)
+        readOrders(level, source["orders"]);
+    if (mode.id == GameModeId::DropDown)
+        level.rabbits = readRabbits(source["rabbits"]);
+}
+
+void readMechanics(Level& level, const Json& source)
+{
+    for (const Json& drop : source.items("drops"))
+        level.drops.push_back(readDrop(drop));
+    for (const auto& [name, count] : source.members("eggs")) {
+        const auto colour = findColour(level, name);
+        if (!colour)
+            count.fail("is not one of the level's colours");
+        level.eggs[*colour] = count.integer(1);
+    }
+    if (const auto seeds = source.find("dandelionSeeds"))
+        level.dandelionSeeds = seeds->integer(1);
+}
+
+} // namespace
+
+Level readLevel(const Json& source, int number)
+{
+    Level level;
+    level.number = number;
+    level.seed = source.integer("seed", 0);
+    readColours(level, source["colours"]);
+    readStars(level, source["stars"]);
+    readGoal(level, source);
+    readMechanics(level, source);
+    readBoard(level, source);
+    checkLevel(level, source);
+    return level;
+}
+
+std::string nameOf(OrderKey order)
+{
+    if (order.kind == GameItemOrderType::Animal)
+        return nameOf(AnimalTypeConfig(order.subKind));
+    return std::string(std::ranges::find(kOrders, order, &Named<OrderKey>::value)->name);
+}
+
+} // namespace assetc
