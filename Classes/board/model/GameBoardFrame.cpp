@@ -17,6 +17,12 @@ namespace {
 
 constexpr float kElasticWaitSeconds = 0.2f;
 
+/// Even a match that removes nothing is not over before its special has formed and its gold is laid.
+bool finishesMatch(const GameBoardActionDataSet& action)
+{
+    return action.is(GameItemActionType::SpecialMix) || action.is(GameItemActionType::GoldFloor);
+}
+
 } // namespace
 
 void GameBoardLogic::onGameInit()
@@ -77,8 +83,7 @@ void GameBoardLogic::runRules()
     isBusy |= FallingItemLogic::FallingGameItemCheck(*this);
     isBusy |= FallingItemExecutorLogic::update(*this);
     ItemHalfStableCheckLogic::checkElasticAnimation(*this);
-    // A special that is still forming may match again, even if its own match removed nothing.
-    isBusy = isBusy || gameActions.any([](const auto& action) { return action.is(GameItemActionType::SpecialMix); });
+    isBusy = isBusy || gameActions.any(finishesMatch);
 
     stableHandled = false;
     isStable = !isBusy;
