@@ -233,3 +233,26 @@ TEST_F(AniBoxTest, HoldsAFrameAndGetsAPlayerLate)
     render();
     EXPECT_THAT(pixel(kCenter + Vec2(20, 90)), looksLike(kBlue));
 }
+
+TEST_F(AniBoxTest, ShowsSkeletonsByTheNamesOfTheirAnimations)
+{
+    assets.source("scene/lamp.json", R"({"animations": ["lamp"]})")
+        .source("art/lamp/pack.json", "{}")
+        .source("art/lamp/lamp.svg", R"(<svg>
+            <picture name="glass" box="80 80"><rect x="-40" y="-40" width="80" height="80" fill="#ffffff"/></picture>
+            <skeleton name="lamp"><bone name="glass" picture="glass"/>
+                <animation name="green" duration="1"><keys of="glass" color="0:#00ff00"/></animation>
+                <animation name="red" duration="0.2"><keys of="glass" color="0:#ff0000"/></animation>
+            </skeleton></svg>)");
+    show(R"("box": {"show": "lamp:red", "then": "lamp:green", "play": "onceThenLoop", "out": "dim"})");
+    for (int round = 0; round < 2; ++round) {
+        step();
+        EXPECT_THAT(centerColor(), looksLike(kRed));
+        stepSeconds(0.4f);
+        EXPECT_THAT(centerColor(), looksLike(kGreen));
+        element<UIAniBox>("box").reset();
+    }
+    element("box").runOutAction();
+    stepSeconds(0.15f);
+    EXPECT_THAT(centerColor(), looksLike({100, 0, 0, 255}));
+}
