@@ -51,6 +51,17 @@ function(tarnaby_enforce_layering)
     add_custom_target(layering ALL DEPENDS layering.stamp)
 endfunction()
 
+# Adds test_support: the doubles and fixtures that need only the engine's core. Those that need more have a library of
+# their own. `build_folder` is where the tests find the resources and the tools.
+function(tarnaby_test_support build_folder)
+    set(folder ${PROJECT_SOURCE_DIR}/tests/support)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(test_support STATIC ${sources})
+    target_link_libraries(test_support PUBLIC engine_core GTest::gmock)
+    set_source_files_properties(${folder}/Paths.cpp PROPERTIES COMPILE_DEFINITIONS
+        "TARNABY_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";TARNABY_BUILD_DIR=\"${build_folder}\"")
+endfunction()
+
 # tarnaby_tests(<name> FOLDERS <folder>... LINK <library>... [NEEDS <target>...])
 #
 # Builds <name>-tests from the sources in the folders, and <name>-bench from those named *Bench.cpp. CTest runs every
@@ -69,7 +80,7 @@ function(tarnaby_tests name)
                              NO_PRETTY_VALUES)
         add_dependencies(tests ${name}-tests)
     endif()
-    if(benchmarks)
+    if(benchmarks AND TARGET benchmarks)
         add_executable(${name}-bench ${benchmarks})
         target_link_libraries(${name}-bench PRIVATE ${arg_LINK} test_support benchmark::benchmark_main)
         add_dependencies(benchmarks ${name}-bench)

@@ -9,9 +9,10 @@ default_jobs() {
 }
 jobs=${TARNABY_JOBS:-$(default_jobs)}
 
+# install_missing_packages [MODE]: those that everyone needs, and those that packages.txt marks for a mode of ./check.
 install_missing_packages() {
     local wanted missing=() package as_root=()
-    mapfile -t wanted < <(grep -Ev '^(#|$)' packages.txt)
+    mapfile -t wanted < <(awk -v mode="${1:-}" '/^[a-z]/ && (NF == 1 || $2 == mode) { print $1 }' packages.txt)
 
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system. Tarnaby needs the equivalents of these packages:"

@@ -1,0 +1,51 @@
+# The part of the tree that needs no library but the standard one, for processors that we have no other library for:
+# the engine's core, the board and the readers of the data files, with their tests.
+find_package(Threads REQUIRED)
+set(native_build ${PROJECT_SOURCE_DIR}/build)
+
+# Some readers share a file with code that draws. Nothing here calls that, so the linker may drop it.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
+
+tarnaby_module(engine_core FOLDERS engine/core LIBRARIES Threads::Threads)
+target_compile_definitions(engine_core PUBLIC GLM_FORCE_CTOR_INIT)
+tarnaby_module(board FOLDERS Classes/board USES engine_core)
+add_subdirectory(tools/board_sim)
+
+set(framework Classes/vornCore/component)
+file(GLOB reader_sources CONFIGURE_DEPENDS
+    engine/io/FileUtils.cpp
+    ${framework}/base/*.cpp
+    ${framework}/data/*.cpp
+    ${framework}/editorData/*.cpp
+    ${framework}/language/*.cpp
+    ${framework}/action/ActionFile.cpp
+    ${framework}/particle/data/*.cpp
+    ${framework}/ui/data/*.cpp
+    tools/assetc/core/ByteWriter.cpp
+    tools/assetc/gamedata/GameDataFile.cpp
+    tools/assetc/gamedata/SceneFiles.cpp)
+add_library(readers STATIC ${reader_sources})
+target_link_libraries(readers PUBLIC engine_core)
+
+set(googletest /usr/src/googletest)
+add_library(gmock STATIC ${googletest}/googletest/src/gtest-all.cc ${googletest}/googlemock/src/gmock-all.cc)
+target_include_directories(gmock PRIVATE ${googletest}/googletest ${googletest}/googlemock)
+target_compile_options(gmock PRIVATE -w)
+add_library(gmock_main STATIC ${googletest}/googlemock/src/gmock_main.cc)
+add_library(GTest::gmock ALIAS gmock)
+add_library(GTest::gmock_main ALIAS gmock_main)
+target_link_libraries(gmock_main PUBLIC gmock)
+
+add_custom_target(tests)
+tarnaby_test_support(${native_build})
+add_subdirectory(tests/board)
+tarnaby_tests(engine-core FOLDERS tests/engine/core LINK engine_core)
+tarnaby_tests(readers FOLDERS tests/vornCore/data tests/vornCore/language tests/vornCore/shipped LINK readers)
+target_sources(readers-tests PRIVATE tests/vornCore/gameData/EditorDataManagerTest.cpp)
+
+foreach(levels tests/board/soak/levels.json build/Resources/data/levels.json)
+    add_test(NAME board.SameDigests.${levels}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/board/same-digests.sh ${PROJECT_SOURCE_DIR}/${levels}
+                     ${native_build}/bin/board-sim ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:board-sim>)
+endforeach()

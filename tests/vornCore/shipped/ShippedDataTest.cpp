@@ -1,0 +1,39 @@
+// The readers against the game's own data files. Also run on Arm.
+#include "engine/io/FileUtils.h"
+#include "tests/support/Paths.h"
+#include "vornCore/component/action/ActionFile.h"
+#include "vornCore/component/data/InputStream.h"
+#include "vornCore/component/editorData/GameDataFile.h"
+#include "vornCore/component/particle/data/ParticleFile.h"
+#include "vornCore/component/ui/data/UIControlStore.h"
+#include "vornCore/component/ui/data/UILayoutStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace cc;
+
+namespace {
+
+struct ShippedData : testing::Test {
+    ShippedData() { engine::FileUtils::setAssetRoot(test::buildPath("Resources")); }
+
+    static void expectReadToItsEnd(const char* path, const std::function<void(InputStream&)>& read)
+    {
+        InputStream in(path);
+        read(in);
+        EXPECT_TRUE(in.valid() && !in.failed()) << path;
+        EXPECT_EQ(in.remaining(), 0u) << path;
+    }
+};
+
+TEST_F(ShippedData, EveryFileIsReadToItsEnd)
+{
+    expectReadToItsEnd("gamedata.bin", [](InputStream& in) { EXPECT_EQ(GameDataFile::read(in).tables.size(), 17u); });
+    expectReadToItsEnd("gameaction.bin", [](InputStream& in) { ActionFile().read(in); });
+    expectReadToItsEnd("ParticleEx/particle.bin",
+                       [](InputStream& in) { EXPECT_FALSE(readParticleFile(in).groups.empty()); });
+    EXPECT_TRUE(UILayoutStore().initUIDataWithFile("UI/uiform.bin"));
+    EXPECT_TRUE(UIControlStore().initUIControlDataWithFile("UI/uicontrol.bin"));
+}
+
+} // namespace
