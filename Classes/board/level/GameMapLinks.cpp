@@ -28,6 +28,12 @@ void closeLoosePortals(GameBoardLogic& board, int bit, const std::set<IntCoord>&
     }
 }
 
+/// A belt can neither leave the board nor pull a quarter out of a rafflesia.
+bool canCarry(const GameBoardLogic& board, IntCoord cell)
+{
+    return board.isUsed(cell) && board.items[cell].rafflesia.empty();
+}
+
 std::vector<IntCoord> cellsOf(const BaseTransmission& link)
 {
     std::vector<IntCoord> cells;
@@ -85,10 +91,11 @@ void GameMapInitialLogic::initPortal(GameBoardLogic& board, const LevelConfig& c
 void GameMapInitialLogic::checkConveyors(GameBoardLogic& board)
 {
     for (GameBoardData& cell : board.cells) {
-        if (cell.conveyor == TileConst::None || cell.hasConveyorEnterPortal() ||
-            board.isUsed(cell.position() + cell.conveyorStepOut()))
+        const IntCoord next =
+            cell.hasConveyorEnterPortal() ? cell.portalExit : cell.position() + cell.conveyorStepOut();
+        if (cell.conveyor == TileConst::None || (canCarry(board, cell.position()) && canCarry(board, next)))
             continue;
-        logLevelFault(board.levelId, "tileMap", "has a conveyor that leads off the board");
+        logLevelFault(board.levelId, "tileMap", "has a conveyor that leads off the board or through a rafflesia");
         cell.conveyor = TileConst::None;
         cell.conveyorPortal = 0;
     }
@@ -102,11 +109,11 @@ void GameMapInitialLogic::initTransmission(GameBoardLogic& board, const LevelCon
 
     // Dropping a link can leave another without the one that it led into.
     const auto leavesBoard = [&](const auto& link) {
-        const auto isUsed = [&](IntCoord cell) { return board.isUsed(cell); };
-        return link->getLink().isNone() || !std::ranges::all_of(cellsOf(*link), isUsed);
+        const auto isOpen = [&](IntCoord cell) { return canCarry(board, cell); };
+        return link->getLink().isNone() || !std::ranges::all_of(cellsOf(*link), isOpen);
     };
     for (joinLinks(links); std::erase_if(links, leavesBoard) > 0; joinLinks(links))
-        logLevelFault(board.levelId, "trans", "has a link that leads off the board");
+        logLevelFault(board.levelId, "trans", "has a link that leads off the board or through a rafflesia");
 
     for (const auto& link : links)
         layOut(board, *link);

@@ -57,9 +57,12 @@ void GameBoardLogic::checkRafflesia(IntCoord cell, Rafflesia::Type type)
     if (type == Rafflesia::Type::None) {
         item.clearRafflesia();
         item.cleanAnimalLikeData();
+        item.checkBlock(); // it may lie face down
         cells[cell].needViewUpdate = true;
     } else {
-        item.itemType = GameItemType::Rafflesia;
+        // The plant takes the place of whatever the tile named, covers included.
+        item.GameItemContent::operator=({.itemType = GameItemType::Rafflesia});
+        item.isUsable = true;
         item.isBlocked = true;
         item.rafflesia.setState(TileConst::Rafflesia1);
         item.rafflesia.setType(type);

@@ -103,4 +103,17 @@ TEST(SetUp, LeavesOutWhatLeadsOffTheBoard)
     game.swap({0, 2}, {0, 3});
 }
 
+TEST(SetUp, ARafflesiaHasItsCellsToItself)
+{
+    LevelConfig level = textLevel({"raff 1+dandelion 2+beltL", "snow2+facedown 3+beltR 4"});
+    level.trans = {linkCode({0, 1}, {0, 2}, 1, 1)};
+    TextBoard game(level);
+    EXPECT_THAT(game.dump(), testing::ElementsAre("raff raff 2", "raff raff 4"));
+    EXPECT_FALSE(game->isConveyorFloorEnable());
+    EXPECT_EQ(game.cell({0, 2}).transmissionKind, TransmissionType::None);
+
+    game->checkRafflesia({1, 0}, Rafflesia::Type::None);
+    EXPECT_TRUE(game.cell({1, 0}).isBlocked) << "the freed cell is still face down";
+}
+
 } // namespace
