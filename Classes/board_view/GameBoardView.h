@@ -90,7 +90,7 @@ private:
     engine::RefPtr<engine::Node> _itemLayer;
     Grid<std::unique_ptr<ItemView>> _itemViews;
     std::unique_ptr<BoardBorder> _border;
-    std::unique_ptr<DigStrip> _digStrip;
+    engine::RefPtr<DigStrip> _digStrip;
     std::unique_ptr<BoardPresenter> _presenter;
     std::shared_ptr<InteractionController> _interactionController;
     int _idleCounter = 0;

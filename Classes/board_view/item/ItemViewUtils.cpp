@@ -1,0 +1,293 @@
+#include "board_view/item/ItemViewUtils.h"
+
+#include "board/model/BoardGeometry.h"
+#include "board/model/GameBoardData.h"
+#include "board/model/GameItemData.h"
+#include "board_view/effects/Effects.h"
+#include "board_view/tiles/LinkedItemAnimation.h"
+#include "board_view/tiles/TileBird.h"
+#include "board_view/tiles/TileBlackCuteBall.h"
+#include "board_view/tiles/TileCrystal.h"
+#include "board_view/tiles/TileDigBlock.h"
+#include "board_view/tiles/TileFurball.h"
+#include "board_view/tiles/TileIngredient.h"
+#include "board_view/tiles/TileLocker.h"
+#include "board_view/tiles/TileNode.h"
+#include "board_view/tiles/TileSpecial.h"
+#include "board_view/tiles/TileVenom.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/drawn/Sprite.h"
+#include "vornCore/component/animation/Rig.h"
+
+using engine::Node;
+using engine::Sprite;
+using engine::SpriteFrame;
+
+namespace {
+
+/// How a property becomes the number in its picture's name.
+enum class Numbering { None, Rank, Property, FenceLevel };
+
+struct PictureFamily {
+    TileConst first;
+    TileConst last;
+    const char* name;
+    Numbering numbering;
+    int cellsWide = 1;
+};
+
+constexpr int kFenceLevels = 3;
+constexpr int kPropertiesPerFenceSide = 10;
+
+constexpr PictureFamily kFamilies[] = {
+    {TileConst::FenceUp, TileConst::FenceRight, "wall", Numbering::None},
+    {TileConst::DyeFloor1, TileConst::DyeFloor6, "dyeing", Numbering::Rank},
+    {TileConst::CollectFloor1, TileConst::CollectFloor6, "collect", Numbering::Rank},
+    {TileConst::ConveyorFirst, TileConst::ConveyorLast, "conveyor", Numbering::Property},
+    {TileConst::HoneyPuddle, TileConst::HoneyJar, "honey", Numbering::Property},
+    {TileConst::FlipFaceDown, TileConst::FlipFaceUp, "flip", Numbering::Property},
+    {TileConst::BreakableFenceUp1, TileConst::BreakableFenceRight1 + (kFenceLevels - 1), "fence",
+     Numbering::FenceLevel},
+    {TileConst::Rafflesia1, TileConst::RafflesiaRipe, "rafflesia", Numbering::Property, 2},
+};
+
+struct SeaAnimalShape {
+    const char* frame;
+    float anchorX;
+    float anchorY;
+    float rotation;
+};
+
+constexpr SeaAnimalShape kSeaAnimals[] = {
+    {"bubbles/wai_1.png", 0.5f, 0.75f, 0},      {"bubbles/wai_1.png", 0.5f, 0.75f, -90},
+    {"bubbles/wai_2.png", 0.25f, 5 / 6.f, 0},   {"bubbles/wai_2.png", 0.25f, 1 / 6.f, 90},
+    {"bubbles/wai_3.png", 1 / 6.f, 5 / 6.f, 0},
+};
+
+/// By TileSide.
+constexpr float kSideRotations[] = {0, 180, 90, 270};
+
+const PictureFamily* familyOf(TileConst tile)
+{
+    const auto family = std::ranges::find_if(kFamilies, [tile](const PictureFamily& candidate) {
+        return tile >= candidate.first && tile <= candidate.last;
+    });
+    return family != std::end(kFamilies) ? family : nullptr;
+}
+
+int numberOf(TileConst tile, const PictureFamily& family)
+{
+    switch (family.numbering) {
+    case Numbering::Rank:
+        return rankOf(tile, family.first);
+    case Numbering::Property:
+        return toInt(tile);
+    case Numbering::FenceLevel:
+        return (toInt(tile) - toInt(family.first)) % kPropertiesPerFenceSide + 1;
+    default:
+        return 0;
+    }
+}
+
+Sprite* fitted(SpriteFrame* frame, int cellsWide)
+{
+    Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (sprite)
+        sprite->setScale(float(cellsWide) * ItemViewUtils::restingScale(*sprite));
+    return sprite;
+}
+
+template <class Special>
+Node* started(Special* special, bool show)
+{
+    show ? special->playShowAnimation() : special->playNormalAnimation();
+    return special;
+}
+
+Node* createVenom()
+{
+    TileVenom* venom = TileVenom::create();
+    venom->playNormalAnimation();
+    return venom;
+}
+
+} // namespace
+
+SpriteFrame* ItemViewUtils::createSpriteFrame(const char* name, int number)
+{
+    return engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+        number != 0 ? engine::format("bubbles/%s%d.png", name, number) : engine::format("bubbles/%s.png", name));
+}
+
+SpriteFrame* ItemViewUtils::createSpriteFrame(TileConst tile)
+{
+    const PictureFamily* family = familyOf(tile);
+    return family ? createSpriteFrame(family->name, numberOf(tile, *family)) : nullptr;
+}
+
+Sprite* ItemViewUtils::createSprite(const char* name, int number)
+{
+    return fitted(createSpriteFrame(name, number), 1);
+}
+
+Sprite* ItemViewUtils::createSprite(TileConst tile)
+{
+    const PictureFamily* family = familyOf(tile);
+    return family ? fitted(createSpriteFrame(tile), family->cellsWide) : nullptr;
+}
+
+float ItemViewUtils::restingScale(const Node& node)
+{
+    const float width = node.getContentSize().width;
+    return dynamic_cast<const Sprite*>(&node) && width > 0 ? kCellSize / width : 1;
+}
+
+Node* ItemViewUtils::createItem(TileConst tile, int a, int b)
+{
+    if (tile == TileConst::Dandelion)
+        return TileDandelion::create(a, b);
+    if (tile == TileConst::Crystal)
+        return TileCrystal::create(AnimalTypeConfig(a));
+    return createSprite(tile);
+}
+
+Node* ItemViewUtils::createSnowRig(int level)
+{
+    return effects::createLoopingRig("elemant_rock", engine::format("rock_lv0%d", level));
+}
+
+Node* ItemViewUtils::buildNewAnimalItem(AnimalTypeConfig color, AnimalTypeConfig special, bool show)
+{
+    if (special == AnimalTypeConfig::ColorBomb)
+        return started(TileBird::create(), show);
+    if (!isColor(color))
+        return nullptr;
+    switch (special) {
+    case AnimalTypeConfig::RowLine:
+        return started(TileLine::create(color), show);
+    case AnimalTypeConfig::ColumnLine:
+        return started(TileColumn::create(color), show);
+    case AnimalTypeConfig::Wrap:
+        return started(TileWrap::create(color), show);
+    case AnimalTypeConfig::Butterfly:
+        return createSprite("butterfly", toInt(color));
+    default:
+        return createSprite("item", toInt(color));
+    }
+}
+
+Node* ItemViewUtils::createItemNode(const GameItemData& item, bool show)
+{
+    switch (item.itemType) {
+    case GameItemType::Animal:
+    case GameItemType::Balloon:
+    case GameItemType::AddTime:
+    case GameItemType::ColoredBlocker:
+        return buildNewAnimalItem(item.color, item.special, show);
+    case GameItemType::Snow:
+        return createSnowRig(item.snowLevel);
+    case GameItemType::Coin:
+        return item.coinLevel > 0 ? createSprite("coin", item.coinLevel) : nullptr;
+    case GameItemType::Crystal:
+        return createItem(TileConst::Crystal, toInt(item.color));
+    case GameItemType::Ingredient:
+        return TileIngredient::create(item.ingredientKind);
+    case GameItemType::Venom:
+        return createVenom();
+    case GameItemType::Roost:
+        return TileRoost::create(item.roostKind, item.roostLevel);
+    case GameItemType::DigGround:
+        return TileDigGround::create(item.digGroundLevel);
+    case GameItemType::DigJewel:
+        return TileDigJewel::create(item.digJewelLevel);
+    case GameItemType::Octopus:
+        return createSprite("zombieRoot");
+    case GameItemType::BlackCuteBall:
+        return TileBlackCuteBall::create(item.blackBallLife);
+    case GameItemType::HoneyJar:
+        return createItem(TileConst::HoneyJar);
+    case GameItemType::Rafflesia:
+        return item.rafflesia.isRoot() ? createItem(item.rafflesia.getState()) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+Node* ItemViewUtils::createFurball(const GameItemData& item)
+{
+    return item.hasFurball() ? TileFurball::create(item.furballType) : nullptr;
+}
+
+Node* ItemViewUtils::createLock(const GameItemData& item)
+{
+    return item.hasLock() ? TileLocker::create() : nullptr;
+}
+
+Node* ItemViewUtils::createDandelion(const GameItemData& item)
+{
+    if (item.dandelion.empty())
+        return nullptr;
+    const int kind = item.itemType == GameItemType::Animal ? toInt(item.color) : 0;
+    return createItem(TileConst::Dandelion, kind, item.dandelion.getLevel());
+}
+
+Sprite* ItemViewUtils::buildGoldFloor()
+{
+    return createSprite("gold");
+}
+
+Sprite* ItemViewUtils::createLightFloor(int level)
+{
+    return level > 0 ? createSprite("light", level) : nullptr;
+}
+
+Sprite* ItemViewUtils::createArrow(const GameBoardData& cell)
+{
+    Sprite* arrow = cell.transmissionKind != TransmissionType::None ? Sprite::create("transfer.png") : nullptr;
+    if (arrow)
+        arrow->setRotation(float(90 * (toInt(cell.transmissionDirection) - toInt(TransmissionDirection::Right))));
+    return arrow;
+}
+
+Sprite* ItemViewUtils::createSeaAnimal(int shape)
+{
+    if (shape < 1 || shape > int(std::size(kSeaAnimals)))
+        return nullptr;
+    const auto& [frame, anchorX, anchorY, rotation] = kSeaAnimals[shape - 1];
+    Sprite* animal = Sprite::createWithSpriteFrameName(frame);
+    if (animal) {
+        animal->setAnchorPoint({anchorX, anchorY});
+        animal->setRotation(rotation);
+    }
+    return animal;
+}
+
+Node* ItemViewUtils::createFences(const Fence& fence)
+{
+    if (!fence.hasSide(TileSide::Any))
+        return nullptr;
+    Node* sides = effects::createContainer();
+    for (const TileSide side : kTileSides) {
+        if (Sprite* picture = createSprite(fence.getSide(side))) {
+            putOnSide(*picture, side);
+            sides->addChild(picture, 0, toInt(side));
+        }
+    }
+    return sides;
+}
+
+void ItemViewUtils::putOnSide(Node& node, TileSide side)
+{
+    node.setPosition(node.getPosition() + stepOffset(stepAcross(side)) / 2.f);
+    node.setRotation(kSideRotations[toInt(side)]);
+}
+
+Node* ItemViewUtils::createPortals(const GameBoardData& cell)
+{
+    if (cell.hasPortal())
+        return LinkedItemAnimation::createPortal(cell.portal, kCellSize);
+    if (cell.hasConveyorPortal())
+        return LinkedItemAnimation::createPortal(cell.conveyorPortal, kCellSize, cell.conveyor);
+    return nullptr;
+}

@@ -1,0 +1,40 @@
+#include "board_view/tiles/RigTile.h"
+
+#include "board_view/effects/Effects.h"
+#include "vornCore/component/animation/Rig.h"
+
+RigTile::RigTile()
+{
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+}
+
+RigTile::~RigTile() = default;
+
+bool RigTile::loadRig(const std::string& skeleton)
+{
+    if (!std::exchange(_loaded, true)) {
+        _rig = effects::createRig(skeleton);
+        addChild(_rig);
+    }
+    return _rig != nullptr;
+}
+
+void RigTile::loop(const std::string& animation)
+{
+    if (_rig)
+        _rig->setAnimation(0, animation, true);
+}
+
+void RigTile::playOnce(const std::string& animation, Completion done)
+{
+    effects::playOnce(_rig, animation, std::move(done));
+}
+
+void RigTile::playThenLoop(const std::string& animation, const std::string& idle, Completion done)
+{
+    if (effects::playOnce(_rig, animation, std::move(done)))
+        _rig->addAnimation(0, idle, true);
+    else
+        loop(idle);
+}
