@@ -4,6 +4,9 @@
 namespace vorn::refresh {
 
 inline constexpr const char* kReplayGame = "Refresh_replayGame";
+/// The gift before a level has been tapped, and has then finished opening.
+inline constexpr const char* kOpenGift = "Refresh_closeFullPreProp";
+inline constexpr const char* kShowBeginButton = "Refresh_showBeginBtnInStandby";
 /// The continue's video has paid out.
 inline constexpr const char* kReviveVideoPaid = "Refresh_judgeReviveVideoIsSuccess";
 /// That video has closed. One of the next two follows.

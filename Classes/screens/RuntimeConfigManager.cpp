@@ -2,8 +2,17 @@
 
 #include "engine/scene/Director.h"
 #include "screens/GameData.h"
+#include "screens/forms/UIForm5Star.h"
+#include "screens/forms/UIFormCover.h"
+#include "screens/forms/UIFormMore5.h"
 #include "screens/forms/UIFormNetLoading.h"
+#include "screens/forms/UIFormPause.h"
+#include "screens/forms/UIFormRetry.h"
+#include "screens/forms/UIFormSetting.h"
+#include "screens/forms/UIFormStandby.h"
+#include "screens/forms/UIFormTeach.h"
 #include "screens/forms/UIFormTools.h"
+#include "screens/forms/UIFormWin.h"
 #include "screens/scenes/CoverScene.h"
 #include "screens/scenes/Curtain.h"
 #include "screens/scenes/GameScene.h"
@@ -33,8 +42,17 @@ void registerScene(RuntimeConfigManager::GameState state)
 void RuntimeConfigManager::registerUI()
 {
     cc::registerUIDefaultCreater();
+    registerForm<UIFormCover>("cover");
+    registerForm<UIFormPause>("pause");
+    registerForm<UIFormSetting>("setting");
+    registerForm<UIForm5Star>("rate_us");
+    registerForm<UIFormStandby>("standby");
+    registerForm<UIFormRetry>("retry");
+    registerForm<UIFormWin>("win");
+    registerForm<UIFormTeach>("basic_th_1");
     registerForm<UIFormNetLoading>("loading_2");
     registerForm<UIFormTools>("tools");
+    registerForm<UIFormMore5>("more_5");
 }
 
 void RuntimeConfigManager::registerScenes()

@@ -32,6 +32,14 @@ bool LevelMapMeta::fromJson(const char* json)
     return true;
 }
 
+int LevelMapMeta::getStars(int score) const
+{
+    int stars = int(starScores.size());
+    while (stars > 0 && score < starScores[size_t(stars - 1)])
+        --stars;
+    return stars;
+}
+
 LevelMapManager* LevelMapManager::getInstance()
 {
     static LevelMapManager instance;

@@ -26,6 +26,8 @@ constexpr bool hasDigField(GameModeId mode)
 struct LevelMapMeta {
     /// Reads the record's JSON text. False, with a log line, when it holds no "gameData" object.
     bool fromJson(const char* json);
+    /// How many stars, from 0 to 3, a score earns.
+    int getStars(int score) const;
 
     int levelNumber = 0;
     std::array<int, 3> starScores{}; ///< where the level names fewer, its last one is repeated

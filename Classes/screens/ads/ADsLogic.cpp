@@ -1,8 +1,10 @@
 #include "screens/ads/ADsLogic.h"
 
+#include "engine/scene/Director.h"
 #include "platform/java/ClientSDK.h"
 #include "screens/GameData.h"
 #include "screens/Refresh.h"
+#include "screens/StartupConfig.h"
 #include "vornCore/component/base/Tools.h"
 #include "vornCore/component/ui/UIManager.h"
 
@@ -36,4 +38,12 @@ void ADsLogic::init()
             cc::Tools::pushFunctionToGameThread(onReviveVideoClosed);
     };
     ClientSDK::onAdshowdCallback = [](int, const char*) {};
+}
+
+void ADsLogic::showSaffrelBannerAd(cc::UIBase* element)
+{
+    const float height = StartupConfig::getInstance().convertToAdaptiveRect(element->getLayoutRect()).size.height;
+    const engine::Size frame = engine::Director::getInstance().getView()->getFrameSize();
+    ClientSDK::showSaffrelBannerAd(0, int(frame.height - height), int(frame.width), int(height),
+                                   "saffrel/saffrel.json");
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace cc {
+class UIBase;
+}
+
 /// Turns the results of the video that buys a continue into refresh calls (screens/Refresh.h).
 class ADsLogic {
 public:
@@ -8,4 +12,6 @@ public:
 
     /// Installs the client SDK's ad callbacks.
     static void init();
+    /// Lays the cross-promotion banner along the bottom of the screen, as high as the element.
+    static void showSaffrelBannerAd(cc::UIBase* element);
 };

@@ -14,7 +14,6 @@ public:
     void initUI(engine::Node* gameForm);
 
 private:
-    void startCountDown();
     void requestVideo();
     void giveUp(bool withInterstitial);
 

@@ -1,0 +1,97 @@
+#include "screens/forms/UIFormWin.h"
+
+#include "board/level/LevelMapManager.h"
+#include "platform/java/ClientSDK.h"
+#include "platform/progress/UserManager.h"
+#include "screens/Effects.h"
+#include "screens/GameData.h"
+#include "screens/ads/ADsLogic.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
+#include "vornCore/component/ui/box/UIAniBox.h"
+
+namespace vorn {
+namespace {
+
+/// The last two are for one star; those for two and three follow each.
+enum StarAnimation { kArrive = 2, kShine = 3, kLand = 6 };
+
+constexpr int kBannerPosition = 4;
+
+/// This form's ads start a level later than all others.
+bool seesAds()
+{
+    return standing::getLevelsPastTeaching() > 2;
+}
+
+} // namespace
+
+UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters)
+    : _level(GameData::getInstance().levelId), _bestScore(UserManager::getInstance().getUserScore(_level))
+{
+    initWith(std::move(parameters));
+    initUI();
+}
+
+void UIFormWin::initUI()
+{
+    _continueButton = forms::onFirstTap(*this, "bt2", [this] { continueToMap(); });
+    forms::conceal(_continueButton);
+    if (LevelMapManager::getInstance()->getGameModeType(_level) == GameModeId::Boss)
+        playBossWin();
+    else
+        playStars();
+    if (seesAds())
+        swapBanners();
+}
+
+void UIFormWin::showContinueButton(bool show)
+{
+    if (show)
+        forms::reveal(_continueButton);
+}
+
+void UIFormWin::playBossWin()
+{
+    forms::setVisible(*this, "or6", true);
+    cc::BaseAniPlayer* player = forms::findPlayer(*this, "or6");
+    forms::playOnce(player, player ? player->getActionID() : 0, [this] { showContinueButton(true); });
+}
+
+void UIFormWin::playStars()
+{
+    const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(_level);
+    const int stars = meta ? meta->getStars(_bestScore) : 0;
+    if (stars > 0)
+        effects::playSound("sounds/winstar_" + std::to_string(stars) + ".mp3");
+
+    cc::BaseAniPlayer* player = forms::findPlayer(*this, "or10");
+    forms::playOnce(player, kArrive, [=, this] {
+        if (stars == 0)
+            return showContinueButton(true);
+        forms::playOnce(player, kLand + stars - 1, [=, this] {
+            showContinueButton(true);
+            forms::playLoop(player, kShine + stars - 1);
+        });
+    });
+}
+
+void UIFormWin::swapBanners()
+{
+    if (cc::UIBase* place = findElement("or18"); place && ClientSDK::hasSaffrelBannerAd()) {
+        ClientSDK::closeBanner();
+        ADsLogic::showSaffrelBannerAd(place);
+    }
+    setOnExitCallback([] { ClientSDK::showBanner(kBannerPosition); });
+}
+
+void UIFormWin::continueToMap()
+{
+    ClientSDK::closeSaffrelBannerAd();
+    GameData::getInstance().levelId = _level + 1;
+    if (seesAds())
+        ClientSDK::showFullAd(ClientSDK::AD_GAME_PASSLEVEL);
+    forms::leaveFor(RuntimeConfigManager::GameState::WorldMap);
+}
+
+} // namespace vorn
