@@ -80,8 +80,10 @@ int GameExtandPlayLogic::flyDandelion(GameBoardLogic& board, const Done& onDone)
         carrier.dandelion.reset();
         const std::vector<IntCoord> candidates =
             findConvertible(board, [&](AnimalTypeConfig colour) { return dandelionTakes(carrier, colour); });
-        if (candidates.empty())
+        if (candidates.empty()) {
+            carrier.needViewUpdate = true; // no action will show that it has started over
             continue;
+        }
 
         const std::vector<IntCoord> targets = pickCells(board, candidates, dandelionQuota(board, carrier));
         for (const IntCoord target : targets)
