@@ -4,7 +4,6 @@
 #include "engine/scene/Director.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/particle/ExtendParticleDataManager.h"
-#include "vornCore/component/sound/SoundManager.h"
 
 using namespace engine;
 
@@ -23,11 +22,6 @@ T* attach(T* node, Node& parent, int z, Vec2 position)
 
 } // namespace
 
-void playSound(const std::string& path)
-{
-    cc::SoundManager::getInstance().playSound(path);
-}
-
 Node* addParticles(Node* parent, const std::string& group, int z, Vec2 position)
 {
     if (!parent)
@@ -41,17 +35,6 @@ Node* addParticles(Node* parent, const std::string& group, int z, Vec2 position)
 cc::Rig* addRig(Node* parent, const std::string& skeleton, int z, Vec2 position)
 {
     return parent ? attach(cc::Rig::create(skeleton), *parent, z, position) : nullptr;
-}
-
-void playOnce(cc::Rig* rig, const std::string& animation, std::function<void()> then)
-{
-    cc::TrackEntry* entry = rig ? rig->setAnimation(0, animation, false) : nullptr;
-    if (!then)
-        return;
-    if (entry)
-        rig->setTrackCompleteListener(entry, [then = std::move(then)](cc::TrackEntry*) { then(); });
-    else
-        then();
 }
 
 void playAndRemove(cc::Rig* rig, const std::string& animation, std::function<void()> then)
