@@ -9,6 +9,7 @@ class GameBoardLogic;
 class GameBoardView;
 class LevelTargetPanel;
 class ScoreProgressBar;
+struct LevelMapMeta;
 
 namespace vorn {
 
@@ -33,6 +34,8 @@ public:
     /// Starts the level again in place. Whatever the last run had under way is dropped.
     void replayGame();
     void playLevelTargetPanelAnim(Completion done) override;
+    /// For a level without targets: shows the first star's score in this form or in the goal pop-up.
+    void showScoreGoal(cc::UIBase& form) const;
     void popUpFormGoal() override;
     /// What follows the goal pop-up: the four steps below, and then touches are on.
     void startPlay();
@@ -84,6 +87,10 @@ private:
     static constexpr int kEffectZ = 10000;
 
     GameBoardLogic& board() const;
+    const LevelMapMeta& meta() const;
+    bool isBossLevel() const;
+    void listenFor(const char* refresh, void (UIFormGame::*handler)());
+
     void initGame();
     void initUI();
     void initTargetPanel();
@@ -93,9 +100,11 @@ private:
                     engine::Vec2 position, Completion done = {});
 
     void saveScore(int score);
-    void leaveWonLevel();
+    void closeWonBoard();
+    void returnToMapAtOnce();
     void reportLoss() const;
     void offerContinue();
+    void endOffer();
     void openRetry();
 
     int _level = 1;

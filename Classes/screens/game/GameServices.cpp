@@ -1,0 +1,30 @@
+#include "screens/game/GameServices.h"
+
+#include "platform/java/ClientSDK.h"
+#include "platform/reports/DcUtil.h"
+#include "screens/Effects.h"
+#include "screens/GameData.h"
+
+namespace vorn {
+
+void GameServices::playSound(std::string_view path)
+{
+    effects::playSound(std::string(path));
+}
+
+void GameServices::trackEvent(std::string_view name)
+{
+    ClientSDK::trackEvent(std::string(name).c_str());
+}
+
+void GameServices::statsLevelPopCount(int level, std::string_view key, int value)
+{
+    DcUtil::statsLevelPopCount(level, std::string(key), value);
+}
+
+PrevProp GameServices::getPrevProp() const
+{
+    return PrevProp(GameData::getInstance().prevPropId);
+}
+
+} // namespace vorn

@@ -1,0 +1,160 @@
+// What follows a won or a lost level.
+#include "screens/game/UIFormGame.h"
+
+#include "board/level/LevelMapManager.h"
+#include "board/model/GameBoardLogic.h"
+#include "board_view/GameBoardView.h"
+#include "platform/java/ClientSDK.h"
+#include "platform/java/ZYBridge.h"
+#include "platform/progress/UserManager.h"
+#include "platform/reports/DcUtil.h"
+#include "screens/Effects.h"
+#include "screens/GameData.h"
+#include "screens/Refresh.h"
+#include "screens/ads/ADsLogic.h"
+#include "screens/forms/UIFormMore5.h"
+#include "screens/forms/UIFormRetry.h"
+#include "vornCore/component/action/GameActionLibrary.h"
+#include "vornCore/component/sound/SoundManager.h"
+#include "vornCore/component/ui/UIManager.h"
+#include "world_map/ScrollMap.h"
+#include "world_map/panels/LevelTargetPanel.h"
+
+using namespace engine;
+
+namespace vorn {
+namespace {
+
+constexpr int kHudLeaveAction = 57;
+constexpr float kVictoryRise = 60;
+
+const UserRef& progress()
+{
+    return UserManager::getInstance().getUserRef();
+}
+
+/// Whether the player has reached the last level of the first map page.
+bool isSeasoned()
+{
+    return unsigned(progress().getTopLevelId()) >= ScrollMap::_forTeachingLevelCount + 2;
+}
+
+} // namespace
+
+void UIFormGame::showBonusTime(Completion done)
+{
+    effects::playSound("sounds/you_win.mp3");
+    playBanner("victory", "victory", "vesk_jianshe", effects::getScreenCenter() + Vec2(0, kVictoryRise),
+               done ? guarded(_run, done) : done);
+}
+
+void UIFormGame::passLevel(int score)
+{
+    UserManager& user = UserManager::getInstance();
+    GameData& game = GameData::getInstance();
+    const bool isNewest = _level == progress().getTopLevelId();
+
+    DcUtil::finishLevel(_level);
+    saveScore(score);
+    if (progress().isFirstTimeEnterGame) {
+        user.setIsFirstTimeEnterGame(false);
+        returnToMapAtOnce();
+    } else if (isNewest && unsigned(_level) <= ScrollMap::_forTeachingLevelCount) {
+        returnToMapAtOnce();
+    } else {
+        closeWonBoard();
+    }
+
+    if (isNewest) {
+        user.setTopLevelId(_level + 1);
+        game.levelUnlocked = true;
+    }
+    if (isBossLevel() && game.mapId == progress().mapId)
+        user.setTopMapId(game.mapId + 1);
+    ZYBridge::sendUMEvent(_level, ZYBridge::LevelPassed);
+}
+
+bool UIFormGame::isBossLevel() const
+{
+    return board().modeId == GameModeId::Boss;
+}
+
+void UIFormGame::saveScore(int score)
+{
+    const int best = UserManager::getInstance().getUserScore(_level);
+    if (score <= best)
+        return;
+    UserManager::getInstance().setUserScore(_level, score);
+    if (meta().getStars(best) < meta().getStars(score) && !isBossLevel())
+        GameData::getInstance().starsBefore = meta().getStars(best);
+}
+
+void UIFormGame::closeWonBoard()
+{
+    cc::SoundManager::getInstance().setMusicPause();
+    cc::GameActionLibrary::getInstance().runActionByNode(this, kHudLeaveAction);
+    _boardView->showClosing(guarded(_run, [this] {
+        cc::UIManager::getInstance().popUpFormByName("win");
+        if (isBossLevel())
+            effects::playSound("sounds/win_vic.mp3");
+    }));
+}
+
+void UIFormGame::popUpFormRetry(bool mayContinue)
+{
+    reportLoss();
+    _targetPanel->registerTargetFlyOverCallBack(guarded(_run, [this, mayContinue] {
+        if (mayContinue && ClientSDK::hasRewardAd(ADsLogic::kReviveVideoName) && _reviveAvailable)
+            return offerContinue();
+        if (isSeasoned())
+            ClientSDK::showFullAd(ClientSDK::AD_GAME_PASSLEVEL);
+        openRetry();
+    }));
+    ZYBridge::sendUMEvent(_level, ZYBridge::LevelFailed);
+}
+
+void UIFormGame::reportLoss() const
+{
+    DcUtil::failLevel(_level);
+    if (isSeasoned())
+        ClientSDK::trackEvent("lose_times");
+    for (const TargetBase* icon : _targetPanel->getIcons())
+        DcUtil::statsLevelPopCount(GameData::getInstance().levelId, icon->getKey(), icon->getRemainingCount());
+}
+
+void UIFormGame::offerContinue()
+{
+    auto* offer = popUp<UIFormMore5>("more_5");
+    if (!offer)
+        return openRetry();
+    offer->initUI(this);
+    listenFor(refresh::kRevive, &UIFormGame::addMoreMove);
+    listenFor(refresh::kReviveVideoFailed, &UIFormGame::openRetry);
+}
+
+/// One offer has one outcome, however often the video is reported closed.
+void UIFormGame::endOffer()
+{
+    for (const char* outcome : {refresh::kRevive, refresh::kReviveVideoFailed})
+        cc::UIManager::getInstance().removeUIRefreshByNameFunction(outcome);
+}
+
+void UIFormGame::openRetry()
+{
+    endOffer();
+    if (auto* retry = popUp<UIFormRetry>("retry"))
+        retry->initUI(_level);
+    else
+        returnToMapAtOnce();
+}
+
+void UIFormGame::addMoreMove()
+{
+    endOffer();
+    board().addRevive();
+    _reviveAvailable = false;
+    board().setGamePlayStatus(GamePlayStatus::Playing);
+    setAllTouchEnable(true);
+}
+
+} // namespace vorn
