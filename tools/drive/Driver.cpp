@@ -1,6 +1,8 @@
 #include "tools/drive/Driver.h"
 
 #include "board/level/LevelMapManager.h"
+#include "board/model/GameBoardLogic.h"
+#include "board_view/GameBoardView.h"
 #include "engine/backend/OffscreenContext.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
@@ -10,6 +12,7 @@
 #include "host/desktop/QuitDialog.h"
 #include "screens/GameData.h"
 #include "screens/RuntimeConfigManager.h"
+#include "screens/game/UIFormGame.h"
 #include "tools/drive/Screen.h"
 
 #include <glm/common.hpp>
@@ -25,6 +28,15 @@ namespace {
 /// Noon on 1 June 2025. The seed is added, since the game seeds its generators from the clock.
 constexpr int64_t kEpoch = 1748779200;
 constexpr int kSwipeFrames = 4;
+constexpr int kMostTurns = 1000;
+constexpr const char* kGuideForm = "basic_th_1";
+constexpr const char* kGuideButton = "bt1";
+
+GameBoardView* findBoardView()
+{
+    const vorn::UIFormGame* form = vorn::UIFormGame::find();
+    return form ? form->getBoardView() : nullptr;
+}
 
 View& getView()
 {
@@ -155,9 +167,37 @@ void Driver::start(int level)
     step();
 }
 
-void Driver::autoplay(Bot::Style)
+void Driver::autoplay(Bot::Style style)
 {
-    throw std::runtime_error("there is no board to play on");
+    if (!findBoardView())
+        throw std::runtime_error("there is no board to play on");
+
+    const auto isOver = [] {
+        const GameBoardView* view = findBoardView();
+        return !view || view->getBoardLogic().playStatus > GamePlayStatus::Playing;
+    };
+    const auto isGuideShown = [] { return screen::findTouchable(kGuideForm, kGuideButton) != nullptr; };
+    const auto isMyTurn = [] { return screen::getPopUpNames().empty() && findBoardView()->isTakingTouches(); };
+
+    Bot bot(style, _seed);
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+        waitUntil([&] { return isOver() || isGuideShown() || isMyTurn(); }, "the board to take a move");
+        if (isOver())
+            return;
+        if (isGuideShown())
+            press(kGuideForm, kGuideButton);
+        else
+            playMove(bot, findBoardView()->getBoardLogic());
+    }
+    throw std::runtime_error("the level does not end");
+}
+
+void Driver::playMove(Bot& bot, GameBoardLogic& board)
+{
+    const std::optional<Swap> swap = bot.choose(board);
+    if (!swap)
+        throw std::runtime_error("the board waits, but has no move");
+    swipe(board.getGameItemWorldPosInView(swap->from), board.getGameItemWorldPosInView(swap->to));
 }
 
 void Driver::shot(const std::string& file)

@@ -17,6 +17,7 @@
 #include "screens/Refresh.h"
 #include "screens/RuntimeConfigManager.h"
 #include "screens/StartupConfig.h"
+#include "screens/forms/FormTools.h"
 #include "screens/forms/UIFormTeach.h"
 #include "screens/game/GameServices.h"
 #include "screens/game/UIFormGoal.h"
@@ -125,8 +126,7 @@ void UIFormGame::initUI()
     const bool isTimed = board().timeLimit > 0;
     _startMoves = isTimed ? board().timeLimit : meta().gameData.moveLimit;
     showRemainStepsBlock(_startMoves);
-    if (Node* caption = findElement(isTimed ? "timeCaption" : "movesCaption"))
-        caption->setVisible(true);
+    forms::setVisible(*this, isTimed ? "timeCaption" : "movesCaption", true);
     if (auto* title = findElement<cc::UILabelBase>("tb2"))
         title->setString(format("~ %d ~", _level));
     initPauseButton();
@@ -154,8 +154,7 @@ void UIFormGame::initPauseButton()
         button->setEnableUserTouch(false);
         button->setVisible(false);
     }
-    button->setTouchEndCallback(
-        [](cc::UIBase* pressed) { cc::GameActionLibrary::getInstance().runActionByNode(pressed, kOpenPauseAction); });
+    forms::onTap(*this, "bt1", [this] { forms::runGameAction(*this, "bt1", kOpenPauseAction); });
 
     const float lowest = button->getBoundingBox().size.height / 2 + getBannerHeight() + kGapAboveBanner;
     const Vec2 home = button->getHomePosition();
@@ -193,15 +192,14 @@ void UIFormGame::playLevelTargetPanelAnim(Completion done)
 
 void UIFormGame::showScoreGoal(cc::UIBase& form) const
 {
-    if (Node* group = form.findElement("scoreGoal"))
-        group->setVisible(true);
+    forms::setVisible(form, "scoreGoal", true);
     if (auto* points = form.findElement<cc::UILabelBase>("scoreGoalPoints"))
         points->setString(meta().starScores.front());
 }
 
 void UIFormGame::popUpFormGoal()
 {
-    if (auto* goal = popUp<UIFormGoal>("goal"))
+    if (auto* goal = forms::open<UIFormGoal>("goal"))
         goal->initWithPanel(_targetPanel, this);
     else
         post(_run, [this] { startPlay(); });
@@ -230,7 +228,7 @@ void UIFormGame::doGuide(Completion then)
     const Teach* teach = findUnseenGuide(_level);
     if (teach)
         UserManager::getInstance().setIsCompleteTeachMap(_level, true);
-    if (auto* guide = teach ? popUp<UIFormTeach>("basic_th_1") : nullptr) {
+    if (auto* guide = teach ? forms::open<UIFormTeach>("basic_th_1") : nullptr) {
         guide->initWithTeachData(teach);
         guide->setOnExitCallback(std::move(then));
     } else if (then) {

@@ -12,12 +12,13 @@
 #include "screens/GameData.h"
 #include "screens/Refresh.h"
 #include "screens/ads/ADsLogic.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
 #include "screens/forms/UIFormMore5.h"
 #include "screens/forms/UIFormRetry.h"
 #include "vornCore/component/action/GameActionLibrary.h"
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/UIManager.h"
-#include "world_map/ScrollMap.h"
 #include "world_map/panels/LevelTargetPanel.h"
 
 using namespace engine;
@@ -33,12 +34,6 @@ const UserRef& progress()
     return UserManager::getInstance().getUserRef();
 }
 
-/// Whether the player has reached the last level of the first map page.
-bool isSeasoned()
-{
-    return unsigned(progress().getTopLevelId()) >= ScrollMap::_forTeachingLevelCount + 2;
-}
-
 } // namespace
 
 void UIFormGame::showBonusTime(Completion done)
@@ -52,14 +47,14 @@ void UIFormGame::passLevel(int score)
 {
     UserManager& user = UserManager::getInstance();
     GameData& game = GameData::getInstance();
-    const bool isNewest = _level == progress().getTopLevelId();
+    const bool isNewest = _level == standing::getTopLevel();
 
     DcUtil::finishLevel(_level);
     saveScore(score);
     if (progress().isFirstTimeEnterGame) {
         user.setIsFirstTimeEnterGame(false);
         returnToMapAtOnce();
-    } else if (isNewest && unsigned(_level) <= ScrollMap::_forTeachingLevelCount) {
+    } else if (isNewest && !standing::isAfterTeaching()) {
         returnToMapAtOnce();
     } else {
         closeWonBoard();
@@ -106,7 +101,7 @@ void UIFormGame::popUpFormRetry(bool mayContinue)
     _targetPanel->registerTargetFlyOverCallBack(guarded(_run, [this, mayContinue] {
         if (mayContinue && ClientSDK::hasRewardAd(ADsLogic::kReviveVideoName) && _reviveAvailable)
             return offerContinue();
-        if (isSeasoned())
+        if (standing::seesInterstitials())
             ClientSDK::showFullAd(ClientSDK::AD_GAME_PASSLEVEL);
         openRetry();
     }));
@@ -116,7 +111,7 @@ void UIFormGame::popUpFormRetry(bool mayContinue)
 void UIFormGame::reportLoss() const
 {
     DcUtil::failLevel(_level);
-    if (isSeasoned())
+    if (standing::seesInterstitials())
         ClientSDK::trackEvent("lose_times");
     for (const TargetBase* icon : _targetPanel->getIcons())
         DcUtil::statsLevelPopCount(GameData::getInstance().levelId, icon->getKey(), icon->getRemainingCount());
@@ -124,7 +119,7 @@ void UIFormGame::reportLoss() const
 
 void UIFormGame::offerContinue()
 {
-    auto* offer = popUp<UIFormMore5>("more_5");
+    auto* offer = forms::open<UIFormMore5>("more_5");
     if (!offer)
         return openRetry();
     offer->initUI(this);
@@ -142,7 +137,7 @@ void UIFormGame::endOffer()
 void UIFormGame::openRetry()
 {
     endOffer();
-    if (auto* retry = popUp<UIFormRetry>("retry"))
+    if (auto* retry = forms::open<UIFormRetry>("retry"))
         retry->initUI(_level);
     else
         returnToMapAtOnce();

@@ -1,8 +1,8 @@
 #include "screens/game/UIFormGoal.h"
 
-#include "platform/progress/UserManager.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
 #include "screens/game/UIFormGame.h"
-#include "world_map/ScrollMap.h"
 #include "world_map/panels/LevelTargetPanel.h"
 
 using namespace engine;
@@ -32,12 +32,8 @@ Icons copyIntoRow(const Icons& icons, Node* holder)
 UIFormGoal::UIFormGoal(cc::CustomControlCreateFuncParameters&& parameters)
 {
     initWith(std::move(parameters));
-    const bool afterTeaching =
-        unsigned(UserManager::getInstance().getUserRef().getTopLevelId()) > ScrollMap::_forTeachingLevelCount;
-    if (Node* fullLook = findElement("or4"))
-        fullLook->setVisible(afterTeaching);
-    if (Node* teachingLook = findElement("or3"))
-        teachingLook->setVisible(!afterTeaching);
+    forms::setVisible(*this, "or4", standing::isAfterTeaching());
+    forms::setVisible(*this, "or3", !standing::isAfterTeaching());
 }
 
 void UIFormGoal::initWithPanel(Node* panel, Node* gameForm)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/support/Paths.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Screen.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+/// The whole game with its real assets and a new player, not launched yet. Link `drive` and depend on `resources`.
+class DrivenGame : public testing::Test {
+public:
+    explicit DrivenGame(engine::Size frame = {480, 854}) : driver({.size = frame, .assetFolder = buildPath("Resources")})
+    {
+        driver.getJava().onCall = [this](const engine::java::Call& call) { javaCalls.push_back(describe(call)); };
+    }
+
+    /// Such as "sendUMEvent 3 1": the method with its whole-number and text arguments.
+    std::vector<std::string> javaCalls;
+    drive::Driver driver;
+
+private:
+    static std::string describe(const engine::java::Call& call)
+    {
+        std::string text = call.method;
+        for (const engine::java::Value& argument : call.arguments) {
+            if (const auto* number = std::get_if<int32_t>(&argument))
+                text += " " + std::to_string(*number);
+            else if (const auto* word = std::get_if<std::string>(&argument))
+                text += " " + *word;
+        }
+        return text;
+    }
+};
+
+} // namespace test
