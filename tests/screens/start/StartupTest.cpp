@@ -1,0 +1,148 @@
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "platform/java/ClientSDK.h"
+#include "platform/progress/UserManager.h"
+#include "screens/GameData.h"
+#include "screens/RuntimeConfigManager.h"
+#include "screens/StartupConfig.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/UIFormNetLoading.h"
+#include "screens/scenes/LoadingScene.h"
+#include "tests/support/game/DrivenGame.h"
+#include "vornCore/component/animation/Rig.h"
+#include "vornCore/component/base/GlobleConfig.h"
+
+using namespace engine;
+using namespace testing;
+using drive::screen::getSceneName;
+using GameState = vorn::RuntimeConfigManager::GameState;
+
+namespace {
+
+TEST(StartupConfig, ClassesScreensAndPlacesRectanglesInThem)
+{
+    using enum StartupConfig::ResolutonType;
+    const struct {
+        Size frame;
+        StartupConfig::ResolutonType type;
+        Rect banner;
+    } cases[] = {
+        {{1080, 2160}, TallPhone, {{0, 120}, {1080, 150}}},  {{720, 1224}, Phone, {{0, -28}, {720, 100}}},
+        {{1200, 1920}, ShortPhone, {{60, 0}, {1080, 150}}},  {{1536, 2048}, Tablet, {{192, 0}, {1152, 160}}},
+        {{1440, 1800}, Phone, {{0, -380}, {1440, 200}}},
+    };
+    cc::GlobleConfig::getInstance().screenSize = StartupConfig::kDesignResolution;
+    for (const auto& [frame, type, banner] : cases) {
+        Director::getInstance().setView(std::make_unique<View>("", frame));
+        StartupConfig config;
+        config.init();
+        EXPECT_EQ(config.getResolutionType(), type) << frame.height;
+        EXPECT_EQ(config.convertToAdaptiveRect({{0, 0}, {720, 100}}), banner) << frame.height;
+    }
+}
+
+struct Startup : test::DrivenGame {
+    void enter(GameState state, bool withCurtain)
+    {
+        vorn::RuntimeConfigManager::getInstance().enterToNextScene(state, withCurtain);
+    }
+    bool hasCurtain() const
+    {
+        const auto isRig = [](Node* child) { return dynamic_cast<cc::Rig*>(child) != nullptr; };
+        return std::ranges::any_of(Director::getInstance().getRunningScene()->getChildren(), isRig);
+    }
+};
+
+TEST_F(Startup, PreloadResumesThePlayerAndHandsOverAfterItsTwentyFirstFrame)
+{
+    UserManager::getInstance().setTopLevelId(4);
+    UserManager::getInstance().setTopMapId(12);
+    driver.waitUntil([] { return getSceneName() == "cover"; }, "the cover");
+
+    EXPECT_EQ(Director::getInstance().getTotalFrames(), 22u);
+    EXPECT_EQ(GameData::getInstance().levelId, 4);
+    EXPECT_EQ(GameData::getInstance().mapId, 8);
+    EXPECT_EQ(javaCalls.front(), "hideBanner");
+    driver.back();
+    EXPECT_EQ(javaCalls.back(), "exitAlert");
+}
+
+TEST_F(Startup, ALongSessionIsReportedOnce)
+{
+    GameData::getInstance().initTimer();
+    const auto play = [](int seconds) {
+        for (int second = 0; second < seconds; ++second)
+            Scheduler::getInstance().update(1);
+    };
+    play(900);
+    EXPECT_THAT(javaCalls, IsEmpty());
+    play(1000);
+    EXPECT_THAT(javaCalls, ElementsAre(StartsWith("trackEvent Duration_15min")));
+}
+
+TEST_F(Startup, TheCurtainClosesOverOneSceneAndOpensOverTheNext)
+{
+    driver.await("cover");
+    enter(GameState::WorldMap, true);
+    driver.frames(10);
+    EXPECT_TRUE(getSceneName() == "cover" && hasCurtain());
+    driver.await("map");
+    EXPECT_TRUE(hasCurtain());
+    driver.frames(60);
+    EXPECT_FALSE(hasCurtain());
+
+    enter(GameState::WorldMap, false);
+    driver.frames(2);
+    EXPECT_FALSE(hasCurtain());
+}
+
+TEST_F(Startup, WithoutItsCurtainTheSceneStillChanges)
+{
+    driver.frames(22);
+    cc::GlobleConfig::getInstance().rigAnimationDataPathFormat = "nowhere/%s";
+    cc::GlobleConfig::getInstance().rigJsonPathFormat = "nowhere/%s";
+    enter(GameState::Loading, true);
+    driver.frames(1);
+    EXPECT_EQ(getSceneName(), "loading");
+}
+
+TEST_F(Startup, TheLoadingSceneAndTheWaitingPopUpEachCallBackOnce)
+{
+    driver.await("cover");
+    enter(GameState::Loading, false);
+    driver.await("loading");
+    int completions = 0, ends = 0;
+    dynamic_cast<vorn::LoadingScene&>(*Director::getInstance().getRunningScene()).onCompleted = [&] { ++completions; };
+    vorn::forms::open<vorn::UIFormNetLoading>("loading_2")->registerAniEndCallBack([&] { ++ends; });
+
+    driver.frames(30);
+    EXPECT_EQ(completions + ends, 0);
+    driver.frames(200);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(driver.stats().popups, IsEmpty());
+    const auto isShown = [](const char* name) {
+        return cc::UIManager::getInstance().getFormByName("loading")->findElement(name)->isVisible();
+    };
+    EXPECT_EQ(isShown("or3") + isShown("or4") + isShown("or5"), 1);
+}
+
+TEST_F(Startup, AShakeEndsWhereItBeganAndATapHintFadesInAndOut)
+{
+    driver.await("cover");
+    Node* node = Node::create();
+    Director::getInstance().getRunningScene()->addChild(node);
+    GameData::shakeScreen(node, 10);
+    const cc::Rig* hint = GameData::addClickRig(node, 0.2f, false);
+
+    driver.frames(2);
+    EXPECT_GT(node->getPositionY(), 0);
+    EXPECT_EQ(hint->getOpacity(), 0);
+    driver.frames(45);
+    EXPECT_NEAR(glm::length(node->getPosition()), 0, 1e-3);
+    EXPECT_EQ(hint->getOpacity(), 255);
+    driver.frames(400);
+    EXPECT_EQ(hint->getOpacity(), 0);
+}
+
+} // namespace
