@@ -69,7 +69,6 @@ cc::Rig* GameData::addClickRig(Node* parent, float delay, bool loop)
     cc::Rig* hand = effects::addRig(parent, "click");
     if (!hand)
         return nullptr;
-    hand->setCascadeColorEnabled(true);
     hand->setOpacity(0);
     hand->runAction(act::sequence({act::delay(delay), act::fadeIn(kHintFadeSeconds)}));
     if (loop)

@@ -13,6 +13,8 @@
 #include "screens/forms/UIFormTeach.h"
 #include "screens/forms/UIFormTools.h"
 #include "screens/forms/UIFormWin.h"
+#include "screens/game/UIFormGame.h"
+#include "screens/game/UIFormGoal.h"
 #include "screens/scenes/CoverScene.h"
 #include "screens/scenes/Curtain.h"
 #include "screens/scenes/GameScene.h"
@@ -43,12 +45,14 @@ void RuntimeConfigManager::registerUI()
 {
     cc::registerUIDefaultCreater();
     registerForm<UIFormCover>("cover");
+    registerForm<UIFormGame>(UIFormGame::kFormName);
     registerForm<UIFormPause>("pause");
     registerForm<UIFormSetting>("setting");
     registerForm<UIForm5Star>("rate_us");
     registerForm<UIFormStandby>("standby");
     registerForm<UIFormRetry>("retry");
     registerForm<UIFormWin>("win");
+    registerForm<UIFormGoal>("goal");
     registerForm<UIFormTeach>("basic_th_1");
     registerForm<UIFormNetLoading>("loading_2");
     registerForm<UIFormTools>("tools");

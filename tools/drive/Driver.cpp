@@ -14,6 +14,7 @@
 #include "screens/RuntimeConfigManager.h"
 #include "screens/game/UIFormGame.h"
 #include "tools/drive/Screen.h"
+#include "tools/drive/board/TouchBot.h"
 
 #include <glm/common.hpp>
 
@@ -28,7 +29,7 @@ namespace {
 /// Noon on 1 June 2025. The seed is added, since the game seeds its generators from the clock.
 constexpr int64_t kEpoch = 1748779200;
 constexpr int kSwipeFrames = 4;
-constexpr int kMostTurns = 1000;
+constexpr int kLongestLevelFrames = 20 * Driver::kPatience;
 constexpr const char* kGuideForm = "basic_th_1";
 constexpr const char* kGuideButton = "bt1";
 
@@ -172,32 +173,18 @@ void Driver::autoplay(Bot::Style style)
     if (!findBoardView())
         throw std::runtime_error("there is no board to play on");
 
-    const auto isOver = [] {
-        const GameBoardView* view = findBoardView();
-        return !view || view->getBoardLogic().playStatus > GamePlayStatus::Playing;
-    };
-    const auto isGuideShown = [] { return screen::findTouchable(kGuideForm, kGuideButton) != nullptr; };
-    const auto isMyTurn = [] { return screen::getPopUpNames().empty() && findBoardView()->isTakingTouches(); };
-
-    Bot bot(style, _seed);
-    for (int turn = 0; turn < kMostTurns; ++turn) {
-        waitUntil([&] { return isOver() || isGuideShown() || isMyTurn(); }, "the board to take a move");
-        if (isOver())
+    TouchBot bot(style, _seed);
+    for (int frame = 0; frame < kLongestLevelFrames; ++frame) {
+        GameBoardView* view = findBoardView();
+        if (!view || (view->getBoardLogic().playStatus > GamePlayStatus::Playing && !bot.isSwiping()))
             return;
-        if (isGuideShown())
+        if (screen::isShown(kGuideForm) && screen::findTouchable(kGuideForm, kGuideButton))
             press(kGuideForm, kGuideButton);
-        else
-            playMove(bot, findBoardView()->getBoardLogic());
+        else if ((bot.isSwiping() || screen::getPopUpNames().empty()) && !bot.act(*view))
+            throw std::runtime_error("the board waits, but has no move");
+        step();
     }
     throw std::runtime_error("the level does not end");
-}
-
-void Driver::playMove(Bot& bot, GameBoardLogic& board)
-{
-    const std::optional<Swap> swap = bot.choose(board);
-    if (!swap)
-        throw std::runtime_error("the board waits, but has no move");
-    swipe(board.getGameItemWorldPosInView(swap->from), board.getGameItemWorldPosInView(swap->to));
 }
 
 void Driver::shot(const std::string& file)

@@ -55,7 +55,6 @@ private:
     void step();
     void touch(engine::TouchPhase phase, engine::Vec2 point);
     void declineQuitting();
-    void playMove(Bot& bot, GameBoardLogic& board);
 
     int _seed;
     RandomObject _dice;

@@ -80,8 +80,8 @@ void UIFormGame::saveScore(int score)
     if (score <= best)
         return;
     UserManager::getInstance().setUserScore(_level, score);
-    if (meta().starsFor(best) < meta().starsFor(score) && !isBossLevel())
-        GameData::getInstance().starsBefore = meta().starsFor(best);
+    if (meta().getStars(best) < meta().getStars(score) && !isBossLevel())
+        GameData::getInstance().starsBefore = meta().getStars(best);
 }
 
 void UIFormGame::closeWonBoard()

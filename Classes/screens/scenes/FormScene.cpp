@@ -2,6 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "screens/GameData.h"
+#include "screens/forms/UIFormStandby.h"
 #include "vornCore/component/ui/UIManager.h"
 
 using namespace engine;
@@ -42,7 +43,8 @@ bool FormScene::closePopUp(const std::string& name)
 
 cc::UIBase* FormScene::findIdleStandby()
 {
-    return cc::UIManager::getInstance().getPopUpForm("standby");
+    const auto* standby = cc::UIManager::getInstance().getPopUpForm<UIFormStandby*>("standby");
+    return standby && !standby->isFlying() ? standby->getParentElement() : nullptr;
 }
 
 } // namespace vorn
