@@ -27,8 +27,8 @@ TEST(StartupConfig, ClassesScreensAndPlacesRectanglesInThem)
         StartupConfig::ResolutonType type;
         Rect banner;
     } cases[] = {
-        {{1080, 2160}, TallPhone, {{0, 120}, {1080, 150}}},  {{720, 1224}, Phone, {{0, -28}, {720, 100}}},
-        {{1200, 1920}, ShortPhone, {{60, 0}, {1080, 150}}},  {{1536, 2048}, Tablet, {{192, 0}, {1152, 160}}},
+        {{1080, 2160}, TallPhone, {{0, 120}, {1080, 150}}}, {{720, 1224}, Phone, {{0, -28}, {720, 100}}},
+        {{1200, 1920}, ShortPhone, {{60, 0}, {1080, 150}}}, {{1536, 2048}, Tablet, {{192, 0}, {1152, 160}}},
         {{1440, 1800}, Phone, {{0, -380}, {1440, 200}}},
     };
     cc::GlobleConfig::getInstance().screenSize = StartupConfig::kDesignResolution;

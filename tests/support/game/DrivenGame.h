@@ -11,7 +11,8 @@ namespace test {
 /// The whole game with its real assets and a new player, not launched yet. Link `drive` and depend on `resources`.
 class DrivenGame : public testing::Test {
 public:
-    explicit DrivenGame(engine::Size frame = {480, 854}) : driver({.size = frame, .assetFolder = buildPath("Resources")})
+    explicit DrivenGame(engine::Size frame = {480, 854})
+        : driver({.size = frame, .assetFolder = buildPath("Resources")})
     {
         driver.getJava().onCall = [this](const engine::java::Call& call) { javaCalls.push_back(describe(call)); };
     }

@@ -62,7 +62,9 @@ TEST_F(Panels, ATargetThatDoesNotFlyFinishesAtOnceAndOnce)
     panel.setTargets({{1, 1, 10, false}});
     const TargetBase& icon = *panel.getIcons()[0];
     int done = 0;
-    const auto collect = [&](int id, int left) { panel.setTargetNumber(1, id, left, {}, &scene(), 0, [&](bool) { ++done; }); };
+    const auto collect = [&](int id, int left) {
+        panel.setTargetNumber(1, id, left, {}, &scene(), 0, [&](bool) { ++done; });
+    };
 
     collect(2, 0);
     collect(1, 4);
