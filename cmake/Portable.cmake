@@ -44,7 +44,7 @@ tarnaby_tests(engine-core FOLDERS tests/engine/core LINK engine_core)
 tarnaby_tests(readers FOLDERS tests/vornCore/data tests/vornCore/language tests/vornCore/shipped LINK readers)
 target_sources(readers-tests PRIVATE tests/vornCore/gameData/EditorDataManagerTest.cpp)
 
-foreach(levels tests/board/soak/levels.json build/Resources/data/levels.json)
+foreach(levels build/Soak/data/levels.json build/Resources/data/levels.json)
     add_test(NAME board.SameDigests.${levels}
              COMMAND ${PROJECT_SOURCE_DIR}/tests/board/same-digests.sh ${PROJECT_SOURCE_DIR}/${levels}
                      ${native_build}/bin/board-sim ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:board-sim>)

@@ -16,7 +16,7 @@ using testing::IsEmpty;
 
 class Soak : public testing::TestWithParam<int> {};
 
-// The long form: board-sim --levels tests/board/soak/levels.json --games 420
+// The long form: board-sim --levels build/Soak/data/levels.json --games 420
 TEST_P(Soak, BotsPlayTheLevelToItsEndWithoutAFault)
 {
     LogCapture log;

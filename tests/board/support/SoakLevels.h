@@ -9,13 +9,14 @@
 
 namespace test {
 
+/// The levels of tests/board/soak/levels, compiled by the target `soak-levels`.
 /// Levels 1 to kSoakLevelCount hold every playable mode and every mechanic; from kFirstMixedLevel on, all at once.
 inline constexpr int kSoakLevelCount = 24;
 inline constexpr int kFirstMixedLevel = 17;
 
 inline std::string soakLevelFile()
 {
-    return sourcePath("tests/board/soak/levels.json");
+    return buildPath("Soak/data/levels.json");
 }
 
 inline const LevelConfig& soakLevel(int level)

@@ -53,7 +53,6 @@ struct Level {
 
     int number = 0;
     GameModeId mode = GameModeId::None;
-    std::string modeName; ///< as the game knows it
     int moves = 0;
     int seconds = 0;
     int seed = 0;

@@ -73,12 +73,20 @@ int supplyOf(const Level& level, OrderKey order)
             level.cells, [&](const auto& entry) { return entry.second.has(Dandelion) && entry.second.hasAny(items); });
         return isSown || dropsAny(level, items) ? kEndless : level.count(items);
     };
+    // No match makes a butterfly, though a colour bomb or a dandelion multiplies one.
+    const bool hasButterfly = std::ranges::any_of(
+        level.cells, [](const auto& entry) { return entry.second.special == AnimalTypeConfig::Butterfly; });
+    const int butterflies = hasButterfly ? kEndless : 0;
     const int gold = level.count({GoldFloor});
     const std::pair<OrderKey, int> supplies[] = {
+        {orders::kButterfly, butterflies},
+        {orders::kButterflyButterfly, butterflies},
+        {orders::kWrapButterfly, butterflies},
+        {orders::kLineButterfly, butterflies},
         {orders::kSnow, copiable(family::kRocks)},
         {orders::kCoin, copiable(family::kNotebooks)},
         {orders::kVenom, endlessWith({Venom, Octopus})},
-        {orders::kGreyFurball, std::max(level.count({GreyFurball}), endlessWith({BrownFurball}))},
+        {orders::kGreyFurball, level.count({GreyFurball})},
         {orders::kBrownFurball, level.count({BrownFurball})},
         {orders::kGold, gold > 0 ? int(level.cells.size()) - gold : 0},
         {orders::kRafflesia, level.count({Rafflesia1})},

@@ -1,5 +1,6 @@
 #include "tools/assetc/levels/LevelFile.h"
 
+#include "board/level/LevelMapManager.h"
 #include "board/model/Grid.h"
 #include "tools/assetc/art/JsonText.h"
 
@@ -65,7 +66,7 @@ public:
 private:
     void writeSettings()
     {
-        _out.key("gameModeName").text(_level.modeName);
+        _out.key("gameModeName").text(std::string(allGameMode[toInt(_level.mode)]));
         members({{"moveLimit", _level.moves},
                  {"timeLimit", _level.seconds},
                  {"randomSeed", _level.seed},

@@ -16,21 +16,16 @@ struct Named {
     Value value;
 };
 
-struct Mode {
-    GameModeId id;
-    const char* gameName;
-};
-
 /// The game's other modes have no limit, and never end.
-constexpr Named<Mode> kModes[] = {
-    {"score", {GameModeId::ClassicMoves, "Classicmoves"}},
-    {"timed", {GameModeId::Classic, "Classic"}},
-    {"rabbits", {GameModeId::DropDown, "Dropdown"}},
-    {"ice", {GameModeId::LightUp, "Lightup"}},
-    {"dig", {GameModeId::DigMove, "DigMove"}},
-    {"order", {GameModeId::Order, "Order"}},
-    {"sea", {GameModeId::SeaOrder, "seaOrder"}},
-    {"boss", {GameModeId::Boss, "Boss"}},
+constexpr Named<GameModeId> kModes[] = {
+    {"score", GameModeId::ClassicMoves},
+    {"timed", GameModeId::Classic},
+    {"rabbits", GameModeId::DropDown},
+    {"ice", GameModeId::LightUp},
+    {"dig", GameModeId::DigMove},
+    {"order", GameModeId::Order},
+    {"sea", GameModeId::SeaOrder},
+    {"boss", GameModeId::Boss},
 };
 
 /// Beside the colours, these are all that a rule counts and that have an icon.
@@ -134,16 +129,14 @@ Level::Drop readDrop(const Json& drop)
 /// A key that does not belong to the mode stays unread, which fails the step.
 void readGoal(Level& level, const Json& source)
 {
-    const Mode mode = choose(kModes, source["mode"].string(), source["mode"], "a mode that can end");
-    level.mode = mode.id;
-    level.modeName = mode.gameName;
-    if (mode.id == GameModeId::Classic)
+    level.mode = choose(kModes, source["mode"].string(), source["mode"], "a mode that can end");
+    if (level.mode == GameModeId::Classic)
         level.seconds = source["seconds"].integer(1);
     else
         level.moves = source["moves"].integer(1);
-    if (mode.id == GameModeId::Order || mode.id == GameModeId::Boss)
+    if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
         readOrders(level, source["orders"]);
-    if (mode.id == GameModeId::DropDown)
+    if (level.mode == GameModeId::DropDown)
         level.rabbits = readRabbits(source["rabbits"]);
 }
 

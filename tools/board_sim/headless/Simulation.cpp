@@ -49,11 +49,14 @@ void Simulation::play(const LevelConfig& config, int seed)
 {
     seedGame(seed);
     HeadlessGame game(config);
-    if (game.open() && playMoves(game, seed)) {
-        ++(game.board().gameMode->reachTarget() ? _result.won : _result.lost);
-    } else {
+    if (!game.open() || !playMoves(game, seed)) {
         ++_result.stuck;
         report(game.board(), seed, "stuck");
+    } else if (game.board().gameMode->reachTarget()) {
+        ++_result.won;
+        _result.winningScores.push_back(game.board().score);
+    } else {
+        ++_result.lost;
     }
     addToDigest(game);
     ++_result.games;

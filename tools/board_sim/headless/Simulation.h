@@ -3,6 +3,7 @@
 #include "tools/board_sim/play/Bot.h"
 
 #include <cstdint>
+#include <vector>
 
 class HeadlessGame;
 struct LevelConfig;
@@ -28,6 +29,7 @@ public:
         int violations = 0;
         int64_t moves = 0;
         int64_t frames = 0;
+        std::vector<int> winningScores;
         uint64_t digest = 0xcbf29ce484222325; ///< FNV-1a of the board at every rest
     };
 

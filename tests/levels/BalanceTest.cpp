@@ -1,0 +1,72 @@
+// The game's own levels, played by the greedy bot with fixed seeds.
+
+#include "board/level/LevelDataManager.h"
+#include "board/level/LevelMapManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
+#include "tools/assetc/core/Files.h"
+#include "tools/board_sim/headless/Simulation.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr int kLevelCount = 50;
+constexpr int kTeachingLevels = 5;
+
+/// A build without optimisation is too slow for statistics, and only checks that a game is sound.
+#ifdef NDEBUG
+constexpr bool kMeasuresRates = true;
+#else
+constexpr bool kMeasuresRates = false;
+#endif
+
+const LevelConfig& level(int number)
+{
+    LevelMapManager* levels = LevelMapManager::getInstance();
+    if (levels->getLevelCount() == 0)
+        levels->initialize(assetc::readFile(test::buildPath("Resources/data/levels.json")).value());
+    EXPECT_EQ(levels->getLevelCount(), kLevelCount);
+    return *LevelDataManager::getInstance()->getLevelConfigByID(number);
+}
+
+class Balance : public testing::TestWithParam<int> {};
+
+TEST_P(Balance, TheLevelIsSoundAndFair)
+{
+    // The hardest levels are won about 40% of the time: over this many games, four standard deviations above the limit.
+    constexpr int kGames = kMeasuresRates ? 100 : 1;
+    const test::LogCapture log;
+    const LevelConfig& config = level(GetParam());
+    const Simulation::Result result = Simulation::run(config, {.games = kGames, .style = Bot::Style::Greedy});
+
+    EXPECT_EQ(result.stuck, 0);
+    EXPECT_EQ(result.violations, 0);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+    EXPECT_THAT(result.winningScores, testing::Each(testing::Ge(config.scoreTargets.front()))) << "a win earns a star";
+    if (!kMeasuresRates)
+        return;
+    EXPECT_GE(100 * result.won / kGames, GetParam() <= kTeachingLevels ? 95 : 20);
+    EXPECT_THAT(result.winningScores, testing::Contains(testing::Ge(config.scoreTargets.back()))) << "three stars";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Balance, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+
+TEST(Difficulty, RisesClearlyFromTheStartToTheEnd)
+{
+    if (!kMeasuresRates)
+        GTEST_SKIP() << "needs the release build";
+    const auto percentWonOfTenFrom = [](int first) {
+        constexpr int kLevels = 10;
+        constexpr int kGames = 50;
+        int won = 0;
+        for (int number = first; number < first + kLevels; ++number)
+            won += Simulation::run(level(number), {.games = kGames, .style = Bot::Style::Greedy, .checks = false}).won;
+        return 100 * won / (kLevels * kGames);
+    };
+    const int middle = percentWonOfTenFrom(21);
+    EXPECT_GT(percentWonOfTenFrom(1), middle + 10);
+    EXPECT_GT(middle, percentWonOfTenFrom(41) + 5);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelMapManager.h"
+#include "tests/support/CompiledAssets.h"
+#include "tests/support/LogCapture.h"
+#include "tools/board_sim/headless/HeadlessGame.h"
+#include "tools/board_sim/headless/Simulation.h"
+
+namespace {
+
+using enum TileConst;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The keys of a source with their JSON values.
+using Keys = std::map<std::string, std::string>;
+
+/// "a b, c d" as the rows of a grid.
+std::string grid(std::string rows)
+{
+    for (size_t comma = 0; (comma = rows.find(", ", comma)) != std::string::npos; comma += 3)
+        rows.replace(comma, 2, R"(",")");
+    return R"([")" + rows + R"("])";
+}
+
+/// A sound level of three by three cells, which lie in rows and columns 3 to 5 of the board. An empty value takes its
+/// key out.
+std::string sourceWith(Keys keys)
+{
+    keys.merge(Keys{{"mode", R"("score")"},
+                    {"moves", "10"},
+                    {"colours", R"(["blue", "orange", "yellow"])"},
+                    {"stars", "[100, 200, 300]"},
+                    {"items", grid(". . ., . . ., . . .")}});
+    std::string text;
+    for (const auto& [key, value] : keys)
+        if (!value.empty())
+            text.append("\"").append(key).append("\": ").append(value).append(",");
+    return '{' + text + '}';
+}
+
+Keys withOrders(const std::string& orders, Keys keys = {})
+{
+    keys.merge(Keys{{"mode", R"("order")"}, {"orders", orders}});
+    return keys;
+}
+
+class LevelCompiler : public testing::Test {
+protected:
+    /// The board that the game builds from the compiled level, in which it must find nothing to complain of.
+    GameBoardLogic& build(const Keys& keys)
+    {
+        assets.source("levels/1.json", sourceWith(keys)).compile();
+        const test::LogCapture log;
+        LevelMapManager levels;
+        levels.initialize(assets.read("data/levels.json"));
+        config = LevelConfig::create(1, *levels.getMeta(1));
+        seedGame(1);
+        game.emplace(*config);
+        EXPECT_THAT(log.lines, IsEmpty());
+        return game->board();
+    }
+
+    test::CompiledAssets assets;
+    std::unique_ptr<LevelConfig> config;
+    std::optional<HeadlessGame> game;
+};
+
+TEST_F(LevelCompiler, CentresAndStacksTheGrids)
+{
+    const GameBoardLogic& board = build({{"items", grid("# Y| . ., . r4 f f, oO . f f")},
+                                         {"covers", grid("# . l ., b . . ., . . . .")},
+                                         {"floors", grid("# . . h+dY, . . . ., . . . .")},
+                                         {"fences", grid("# . . >3+v, . . . ., . . . .")},
+                                         {"eggs", R"({"orange": 4})"},
+                                         {"drops", R"([{"item": "crystal", "every": 2, "count": 3, "most": 5}])"}});
+    const auto item = [&](int row, int col) { return board.items[{row + 3, col + 2}]; };
+    EXPECT_FALSE(item(0, 0).isUsable);
+    EXPECT_EQ(item(0, 1).special, AnimalTypeConfig::ColumnLine);
+    EXPECT_EQ(item(0, 1).color, AnimalTypeConfig::Color6);
+    EXPECT_TRUE(item(0, 2).hasLock());
+    EXPECT_EQ(item(1, 0).furballType, GameItemFurballType::Brown);
+    EXPECT_EQ(item(1, 1).snowLevel, 4);
+    EXPECT_EQ(item(2, 0).roostKind, 3);
+    EXPECT_EQ(item(2, 3).itemType, GameItemType::Rafflesia);
+    for (const TileConst tile : {Animal, HoneyPuddle, DyeFloor6, BreakableFenceRight1 + 2, FenceDown, Producer})
+        EXPECT_TRUE(config->tileGrid[3][5].hasProperty(tile)) << toInt(tile);
+
+    EXPECT_EQ(config->propertyCount(Producer), 4);
+    EXPECT_TRUE((board.cells[{4, 2}].isProducer)) << "the top cell of its column";
+    EXPECT_THAT(config->roosts, ElementsAre(FieldsAre(9, 3, 4)));
+    EXPECT_THAT(config->dropRules, ElementsAre(FieldsAre(2, 34, 5, 0, 1, 3)));
+}
+
+TEST_F(LevelCompiler, GivesTheBoardItsColoursWhateverTheSeed)
+{
+    using enum AnimalTypeConfig;
+    const GameBoardLogic& board = build(withOrders(R"({"yellow": 7, "wrap+line": 1})"));
+    EXPECT_THAT(board.orderList, ElementsAre(FieldsAre(GameItemOrderType::Animal, 6, 7, 0, false, true),
+                                             FieldsAre(GameItemOrderType::Combination, 2, 1, 0, false, true)));
+    for (int seed = 1; seed <= 10; ++seed) {
+        seedGame(seed);
+        EXPECT_THAT(HeadlessGame(*config).board().colorList, ElementsAre(Color1, Color3, Color6));
+    }
+}
+
+TEST_F(LevelCompiler, JoinsPortalsBeltsAndLinks)
+{
+    const GameBoardLogic& board = build({{"items", grid(". . . . ., . . . . ., . . . . .")},
+                                         {"portals", grid(". . . . ., . . . . A, . . a . .")},
+                                         {"belts", grid("> v . . ., ^ < . . ., . . . . .")},
+                                         {"links", "[[[[0, 2], [0, 4]], [[2, 4], [2, 3]]]]"}});
+    const auto cell = [&](int row, int col) { return board.cells[{row + 3, col + 2}]; };
+    EXPECT_EQ(cell(1, 4).portalEntrance, (IntCoord{5, 4}));
+    EXPECT_EQ(cell(0, 1).conveyorStepIn(), stepAcross(TileSide::Right));
+    EXPECT_EQ(cell(0, 1).conveyorStepOut(), stepAcross(TileSide::Down));
+    EXPECT_EQ(cell(0, 4).transmissionNext, (IntCoord{5, 6}));
+    EXPECT_EQ(cell(2, 3).transmissionNext, (IntCoord{3, 4}));
+}
+
+TEST_F(LevelCompiler, FindsTheShapesOfSeaAnimals)
+{
+    build({{"mode", R"("sea")"}, {"floors", grid("1 1 1, 2 2 2, . . .")}, {"sea", grid("a b b, a b b, . b b")}});
+    EXPECT_THAT(config->seaAnimalMap[3], ElementsAre(0, 0, 0, 1, 3, 0, 0, 0, 0));
+}
+
+TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
+{
+    const std::string rabbits = R"({"total": 2, "atOnce": 1, "movesApart": 3})";
+    const std::pair<Keys, const char*> cases[] = {
+        {{{"colours", R"(["blue", "red", "blue"])"}}, "colours: a level needs three colours"},
+        {{{"stars", "[100, 300, 300]"}}, "stars: each star needs a higher score"},
+        {{{"mode", R"("WorldCUP")"}}, "mode: \"WorldCUP\" is not a mode that can end"},
+        {{{"mode", R"("timed")"}, {"moves", ""}, {"seconds", "0"}}, "seconds: "},
+        {{{"orders", R"({"blue": 1})"}}, "orders: "},
+        {{{"producers", grid(". . ., . . ., . . .")}}, "producers: the level has no producer"},
+        {{{"producers", grid("a a a, . . ., . . .")}, {"drops", R"([{"item": "spider", "after": 3}])"}},
+         "drops: no producer makes them"},
+
+        {{{"items", grid(". . ., . .")}}, "items[1]: has 2 cells"},
+        {{{"items", grid(". . . . . . . . . .")}}, "items: is larger than the board"},
+        {{{"items", grid(". . ., . . -")}}, "items: row 1, column 2: unknown symbol"},
+        {{{"items", grid(". . ., . . R*")}}, "items: row 1, column 2: red is not one of the level's colours"},
+        {{{"items", grid(". . ., . . oB")}}, "items: row 1, column 2: \"eggs\" has no record for blue"},
+        {{{"items", grid(". . ., . f f")}}, "items: row 1, column 1: a flower covers two by two"},
+        {{{"covers", grid("l . .")}}, "covers: is not of the size"},
+        {{{"items", grid("# . . .")}, {"covers", grid("l . . .")}}, "covers: row 0, column 0: the board has a hole"},
+
+        {{{"portals", grid("B A ., . . ., a b .")}}, "portals: row 2, column 0: the portal leads into a loop"},
+        {{{"portals", grid(". . ., . . ., a . .")}}, "portals: row 2, column 0: the portal has no other end"},
+        {{{"belts", grid("> > >, . . ., . . .")}}, "belts: row 0, column 2: the belt is open"},
+        {{{"belts", grid("> v <, ^ < ., . . .")}}, "belts: row 0, column 1: two belts run into each other"},
+        {{{"links", "[[[[0, 0], [1, 1]]]]"}}, "links[0][0]: a link is a straight run"},
+        {{{"links", "[[[[0, 0], [0, 2]], [[2, 2], [0, 2]]]]"}}, "links[0][1]: the link crosses"},
+
+        {withOrders(R"({"blue": 1, "orange": 1, "yellow": 1, "line": 1, "wrap": 1})"), "orders: the panel shows one to"},
+        {withOrders("{}"), "orders: the panel shows one to"},
+        {withOrders(R"({"red": 9})"), "orders.red: \"red\" is not a colour of the level"},
+        {withOrders(R"({"rock": 2})", {{"items", grid(". . . r5")}}), "orders.rock: the level has only 1"},
+        {withOrders(R"({"butterfly": 1})"), "orders.butterfly: the level has only 0"},
+        {withOrders(R"({"gold": "all"})"), "orders.gold: the level has only 0"},
+        {withOrders(R"({"blue": 1})", {{"floors", grid("g . ., . . ., . . .")}}), "orders: gold floors need"},
+        {{{"mode", R"("ice")"}}, "need ice"},
+        {{{"mode", R"("sea")"}, {"floors", grid("1 . ., . . ., . . .")}}, "needs sea animals"},
+        {{{"mode", R"("sea")"}, {"sea", grid("a a ., a a ., . . .")}}, "sea: row 0, column 0: a sea animal covers"},
+        {{{"mode", R"("sea")"}, {"sea", grid("a a ., . . ., . . .")}}, "is not under ice"},
+        {{{"mode", R"("rabbits")"}, {"rabbits", rabbits}}, "the rabbits have no exit"},
+        {{{"mode", R"("dig")"}}, "items: there is no jewel"},
+        {{{"mode", R"("dig")"}, {"items", grid("., ., ., ., ., ., ., ., j1, j1")}}, "row 9, column 0: the jewel lies"},
+    };
+    for (const auto& [keys, complaint] : cases) {
+        assets.source("levels/1.json", sourceWith(keys));
+        EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(LevelCompiler, RefusesAGapInTheNumbers)
+{
+    assets.source("levels/01-one.json", sourceWith({})).source("levels/03-three.json", sourceWith({}));
+    EXPECT_THAT(assets.tryCompile(), ElementsAre(HasSubstr("levels/03-three.json: the name must begin with")));
+}
+
+} // namespace
