@@ -154,7 +154,8 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
         {{{"links", "[[[[0, 0], [1, 1]]]]"}}, "links[0][0]: a link is a straight run"},
         {{{"links", "[[[[0, 0], [0, 2]], [[2, 2], [0, 2]]]]"}}, "links[0][1]: the link crosses"},
 
-        {withOrders(R"({"blue": 1, "orange": 1, "yellow": 1, "line": 1, "wrap": 1})"), "orders: the panel shows one to"},
+        {withOrders(R"({"blue": 1, "orange": 1, "yellow": 1, "line": 1, "wrap": 1})"),
+         "orders: the panel shows one to"},
         {withOrders("{}"), "orders: the panel shows one to"},
         {withOrders(R"({"red": 9})"), "orders.red: \"red\" is not a colour of the level"},
         {withOrders(R"({"rock": 2})", {{"items", grid(". . . r5")}}), "orders.rock: the level has only 1"},

@@ -18,14 +18,9 @@ struct Named {
 
 /// The game's other modes have no limit, and never end.
 constexpr Named<GameModeId> kModes[] = {
-    {"score", GameModeId::ClassicMoves},
-    {"timed", GameModeId::Classic},
-    {"rabbits", GameModeId::DropDown},
-    {"ice", GameModeId::LightUp},
-    {"dig", GameModeId::DigMove},
-    {"order", GameModeId::Order},
-    {"sea", GameModeId::SeaOrder},
-    {"boss", GameModeId::Boss},
+    {"score", GameModeId::ClassicMoves}, {"timed", GameModeId::Classic}, {"rabbits", GameModeId::DropDown},
+    {"ice", GameModeId::LightUp},        {"dig", GameModeId::DigMove},   {"order", GameModeId::Order},
+    {"sea", GameModeId::SeaOrder},       {"boss", GameModeId::Boss},
 };
 
 /// Beside the colours, these are all that a rule counts and that have an icon.
