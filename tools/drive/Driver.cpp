@@ -17,6 +17,7 @@
 #include "tools/drive/board/TouchBot.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <filesystem>
 #include <stdexcept>
@@ -29,6 +30,7 @@ namespace {
 /// Noon on 1 June 2025. The seed is added, since the game seeds its generators from the clock.
 constexpr int64_t kEpoch = 1748779200;
 constexpr int kSwipeFrames = 4;
+constexpr float kRestingSpeed = 1; ///< units a frame
 constexpr int kLongestLevelFrames = 20 * Driver::kPatience;
 constexpr const char* kGuideForm = "basic_th_1";
 constexpr const char* kGuideButton = "bt1";
@@ -122,9 +124,16 @@ void Driver::back()
 
 void Driver::press(const std::string& form, const std::string& element)
 {
-    const auto find = [&] { return screen::findTouchable(form, element); };
-    waitUntil(find, "'" + element + "' of '" + form + "' to accept touches");
-    tap(screen::getCenter(*find()));
+    // A button that moves under the finger, as on a pop-up that is still growing, takes the touch for a drag.
+    std::optional<Vec2> center;
+    const auto hasSettled = [&] {
+        const cc::UIBase* found = screen::findTouchable(form, element);
+        const auto previous = std::exchange(center, found ? std::optional(screen::getCenter(*found)) : std::nullopt);
+        return center && previous && glm::distance(*center, *previous) < kRestingSpeed;
+    };
+    frames(1); // what has only just opened has yet to start moving
+    waitUntil(hasSettled, "'" + element + "' of '" + form + "' to accept touches");
+    tap(*center);
 }
 
 void Driver::monkey(int count)

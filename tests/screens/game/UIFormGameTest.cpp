@@ -68,7 +68,7 @@ TEST_F(GameForm, TheFirstGameOpensStepByStepWithoutAPauseButton)
 {
     driver.start(1);
     EXPECT_THAT(getPopUpNames(), ElementsAre("goal"));
-    EXPECT_THAT(javaCalls, IsSupersetOf({"sendUMEvent 1 0", "showBanner"}));
+    EXPECT_THAT(javaCalls, IsSupersetOf({"sendLevelLog 1 0", "showBanner"}));
     EXPECT_FALSE(form().getBoardView()->isVisible());
     EXPECT_FALSE(form().findElement("bt1")->isVisible());
     EXPECT_EQ(label("tb2").getString(), "~ 1 ~");
@@ -147,7 +147,7 @@ TEST_F(GameForm, AWinIsSavedAndLeadsWhereThePlayersStandingSays)
         game.levelUnlocked = false;
         user.setUserScore(level, meta(level).starScores[0]);
         form().passLevel(meta(level).starScores[2]);
-        EXPECT_EQ(javaCalls.back(), "sendUMEvent " + std::to_string(level) + " 1");
+        EXPECT_EQ(javaCalls.back(), "sendLevelLog " + std::to_string(level) + " 1");
         EXPECT_EQ(std::exchange(game.starsBefore, 0), 1);
         EXPECT_EQ(game.levelUnlocked, level == topLevel);
         EXPECT_EQ(user.getUserRef().topLevelId, topAfter);
@@ -185,8 +185,8 @@ TEST_F(GameForm, APaidVideoContinuesOnceARun)
     javaCalls.clear();
     lose();
     driver.await("retry");
-    EXPECT_THAT(javaCalls, IsSupersetOf({StartsWith("trackEvent lose_times"), StartsWith("sendUMEvent 1 2"),
-                                         StartsWith("delayShowInterstitialAd")}));
+    EXPECT_THAT(javaCalls, IsSupersetOf({StartsWith("trackEvent lose_times"), StartsWith("sendLevelLog 1 2"),
+                                         StartsWith("delayShowInterstitial")}));
     driver.press("retry", "bt3");
     driver.await("goal");
     awaitMove();

@@ -17,7 +17,7 @@ public:
         driver.getJava().onCall = [this](const engine::java::Call& call) { javaCalls.push_back(describe(call)); };
     }
 
-    /// Such as "sendUMEvent 3 1": the method with its whole-number and text arguments.
+    /// Such as "sendLevelLog 3 1": the method with its whole-number and text arguments.
     std::vector<std::string> javaCalls;
     drive::Driver driver;
 
