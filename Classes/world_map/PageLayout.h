@@ -8,7 +8,7 @@ class PageLayout {
 public:
     struct Page {
         int levelCount = 0;
-        float height = 0;
+        int height = 0;
     };
 
     PageLayout() = default;
@@ -24,6 +24,8 @@ public:
 
 private:
     int pagesPerCycle() const { return int(_cycle.size()); }
+    int sumBelow(int index, int Page::*measure, int perCycle) const;
+    int indexHolding(int amount, int Page::*measure, int perCycle) const;
 
     Page _first;
     std::vector<Page> _cycle;

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace cc {
+class Rig;
 class UIScrollView;
 }
 namespace engine {
@@ -83,21 +84,29 @@ public:
 private:
     friend class TeachingFlow;
 
+    static constexpr const char* kTeachingStance = "player_stand1";
+    static constexpr const char* kLaterStance = "player_stand2";
+
     void buildPages();
     void buildScrollView();
     engine::ScrollView& view() const;
     void setInnerHeight(float height);
     float percentOfLevel(int level) const;
     float percentOfChapter() const;
+    float chapterHeight() const;
 
+    static int offsetOf(int level) { return level - int(_firstMapLevelCount); }
+    void showFirstPageButtonsUpTo(int level);
     int pageIndexNear(int level) const;
     TileMap* pageObjectOf(int index) const;
     TileMap* placePage(int index);
-    engine::Node* getIcon() const;
+    cc::Rig* getIcon() const;
+    void runOnIcon(engine::Action* action, Done done);
 
     void showPlainVisit(int top);
     void showWonLevel(int unlocked);
-    void showAllLevelsCleared(int last);
+    void showAllLevelsCleared();
+    void openNewLevel(int level);
     void setReady(bool ready);
 
     PageLayout _layout;

@@ -1,0 +1,71 @@
+#include "screens/forms/UIFormMainMenu.h"
+
+#include "platform/progress/UserRef.h"
+#include "screens/GameData.h"
+#include "vornCore/component/action/GameActionLibrary.h"
+#include "vornCore/component/sound/SoundManager.h"
+#include "vornCore/component/ui/box/UIButton.h"
+#include "world_map/MapSteps.h"
+#include "world_map/ScrollMap.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kOpenSettingAction = 35;
+
+void openAt(ScrollMap& map, ScrollDir dir)
+{
+    if (dir == ScrollDir::Top)
+        return map.jumpToTop();
+    if (dir == ScrollDir::Bottom)
+        return map.jumpToBottom();
+
+    map.jumpToLevelId(GameData::getInstance().levelId);
+    if (world_map::progress().isFirstTimeEnterMapCover)
+        map.jumpToTop();
+    else if (!world_map::progress().isFirstMapTeachingComplete)
+        map.scrollToTeachingAniCenter();
+}
+
+} // namespace
+
+UIFormMainMenu::UIFormMainMenu(cc::CustomControlCreateFuncParameters&& parameters)
+{
+    initWith(std::move(parameters));
+    initScrollMap(ScrollDir::CurrentLevel);
+
+    if (auto* settings = findElement<cc::UIButton>("bt1")) {
+        settings->setTouchEndCallback([](cc::UIBase* button) {
+            if (GameData::getInstance().mapReady)
+                cc::GameActionLibrary::getInstance().runActionByNode(button, kOpenSettingAction);
+        });
+    }
+    cc::SoundManager::getInstance().playMusic("music/music_map.mp3", true, 1, nullptr, true);
+
+    // The next map is built before this one leaves.
+    setOnExitCallback([this] {
+        if (auto& current = GameData::getInstance().mapForm; current == this)
+            current = nullptr;
+    });
+}
+
+void UIFormMainMenu::initScrollMap(ScrollDir dir)
+{
+    GameData::getInstance().mapForm = this;
+    ScrollMap* map = ScrollMap::create();
+    map->initScroll();
+    map->unLockNewLevel([this](int level, int step) { onUnlockStep(level, step); });
+    openAt(*map, dir);
+    if (cc::UIBase* holder = findElement("tb1"))
+        holder->addChild(map);
+}
+
+void UIFormMainMenu::onUnlockStep(int level, int step)
+{
+    if (step == ScrollMap::kPlainVisit || step == ScrollMap::kUnlocked || step == ScrollMap::kOpenLevel)
+        setTouchEnable(true);
+    if (step == ScrollMap::kOpenLevel)
+        world_map::openStandby(level);
+}
+
+} // namespace vorn
