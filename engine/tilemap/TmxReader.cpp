@@ -137,8 +137,10 @@ private:
         tileset.sheet = readImage(node, file);
         for (const xml_node tile : node.children("tile")) {
             const uint32_t index = tile.attribute("id").as_uint();
-            if (tile.child("image"))
+            if (tile.child("image")) {
                 tileset.pictures[index] = readImage(tile, file);
+                tileset.pictures[index].area = {{number(tile, "x"), number(tile, "y")}, sizeOf(tile, "width", "height")};
+            }
             if (tile.child("properties"))
                 tileset.tileProperties[index] = readProperties(tile);
         }
