@@ -4,6 +4,7 @@
 #include "screens/GameData.h"
 #include "screens/forms/UIForm5Star.h"
 #include "screens/forms/UIFormCover.h"
+#include "screens/forms/UIFormMainMenu.h"
 #include "screens/forms/UIFormMore5.h"
 #include "screens/forms/UIFormNetLoading.h"
 #include "screens/forms/UIFormPause.h"
@@ -49,6 +50,7 @@ void RuntimeConfigManager::registerUI()
     registerForm<UIFormPause>("pause");
     registerForm<UIFormSetting>("setting");
     registerForm<UIForm5Star>("rate_us");
+    registerForm<UIFormMainMenu>("map");
     registerForm<UIFormStandby>("standby");
     registerForm<UIFormRetry>("retry");
     registerForm<UIFormWin>("win");

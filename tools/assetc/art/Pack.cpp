@@ -3,6 +3,7 @@
 #include "tools/assetc/animation/ClipCompiler.h"
 #include "tools/assetc/art/Font.h"
 #include "tools/assetc/art/Skeleton.h"
+#include "tools/assetc/art/TileMap.h"
 #include "tools/assetc/core/Files.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/markup/Expander.h"
@@ -48,6 +49,8 @@ public:
         writeSheets();
         for (const Element& skeleton : _skeletons)
             _used.merge(compileSkeleton(_step, skeleton, _page));
+        for (const Element& map : _maps)
+            _used.merge(compileTileMap(_step, map, _defs, _page));
         rejectUnusedPictures();
     }
 
@@ -96,10 +99,12 @@ private:
             _skeletons.push_back(std::move(element));
         else if (element.tag == "clip")
             _clips.push_back(std::move(element));
+        else if (element.tag == "map")
+            _maps.push_back(std::move(element));
         else if (element.tag == "font")
             _fonts.push_back(std::move(element));
         else
-            element.fail("only <picture>, <skeleton>, <clip>, <font> and definitions stand at the top of a file");
+            element.fail("only <picture>, <skeleton>, <clip>, <map>, <font> and definitions stand at the top of a file");
     }
 
     void drawPicture(const Element& picture)
@@ -160,6 +165,7 @@ private:
     std::vector<Element> _skeletons;
     std::vector<Element> _clips;
     std::vector<Element> _fonts;
+    std::vector<Element> _maps;
     Page _page;
     std::set<std::string> _used;
 };

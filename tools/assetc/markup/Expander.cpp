@@ -1,6 +1,7 @@
 #include "tools/assetc/markup/Expander.h"
 
 #include "tools/assetc/core/SourceError.h"
+#include "tools/assetc/markup/Curve.h"
 #include "tools/assetc/markup/Typeface.h"
 
 namespace assetc {
@@ -130,6 +131,8 @@ void Expander::expandOnce(const Element& element, const Context& context, Output
         expandChildren(*context.call, *context.caller, out);
     } else if (element.tag == "lettering") {
         expandLettering(element, head, context, out);
+    } else if (element.tag == "curve") {
+        expandCurve(element, head, context, out);
     } else if (element.tag == "font") {
         expandFont(element, std::move(head), context, out);
     } else if (element.tag == "apply" || _templates.contains(element.tag)) {
@@ -186,6 +189,18 @@ void Expander::expandLettering(const Element& element, const Element& head, cons
     Scope scope(&context.scope);
     scope.set("letters", _typeface.outline(text, size, spacing, -width * head.number("anchor", 0.5)).path);
     scope.set("width", formatNumber(width));
+    expandChildren(element, context.with(scope), out);
+}
+
+void Expander::expandCurve(const Element& element, const Element& head, const Context& context, Output& out)
+{
+    head.allowOnly({"through", "closed"});
+    const std::vector<Point> points = readPoints(head, "through");
+    if (points.size() < 2)
+        element.fail("through: needs two points or more");
+
+    Scope scope(&context.scope);
+    scope.set("curve", curveThrough(points, head.number("closed", 0) != 0));
     expandChildren(element, context.with(scope), out);
 }
 

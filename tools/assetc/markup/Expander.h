@@ -36,6 +36,7 @@ private:
     void expandOnce(const Element& element, const Context& context, Output& out);
     void applyTemplate(const std::string& name, const Element& call, Element head, const Context& context, Output& out);
     void expandLettering(const Element& element, const Element& head, const Context& context, Output& out);
+    void expandCurve(const Element& element, const Element& head, const Context& context, Output& out);
     void expandFont(const Element& element, Element head, const Context& context, Output& out);
 
     const Typeface& _typeface;

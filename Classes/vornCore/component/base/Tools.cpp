@@ -1,5 +1,6 @@
 #include "vornCore/component/base/Tools.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "vornCore/component/base/GlobleConfig.h"
 
@@ -62,6 +63,14 @@ uint64_t Tools::toUInt64(const std::string& text)
 float Tools::toFloat(const std::string& text)
 {
     return readNumber<float>(text);
+}
+
+std::string Tools::convertSecondToMinuteFormat(int seconds)
+{
+    constexpr int kSixty = 60;
+    const int minutes = seconds / kSixty;
+    return minutes < kSixty ? engine::format("%02d:%02d", minutes, seconds % kSixty)
+                            : engine::format("%2d h", (minutes + kSixty - 1) / kSixty);
 }
 
 engine::Vec2 Tools::ConvertPointFromGL(engine::Vec2 point)

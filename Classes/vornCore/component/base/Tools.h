@@ -34,6 +34,9 @@ public:
     static uint64_t toUInt64(const std::string& text);
     static float toFloat(const std::string& text);
 
+    /// "mm:ss", and from an hour on the hours rounded up, as " 2 h".
+    static std::string convertSecondToMinuteFormat(int seconds);
+
     /// Between the editor's coordinates (y down from the top) and the engine's; it is its own inverse.
     static engine::Vec2 ConvertPointFromGL(engine::Vec2 point);
 
