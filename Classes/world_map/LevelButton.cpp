@@ -158,7 +158,7 @@ void LevelButton::showOpen(int stars)
 int LevelButton::countStars() const
 {
     const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(_level);
-    return meta ? meta->starsFor(UserManager::getInstance().getUserScore(_level)) : 0;
+    return meta ? meta->getStars(UserManager::getInstance().getUserScore(_level)) : 0;
 }
 
 bool LevelButton::isTeachingLevel() const
