@@ -32,7 +32,7 @@ int PageLayout::sumBelow(int index, int Page::*measure, int perCycle) const
 {
     int sum = _first.*measure + index / pagesPerCycle() * perCycle;
     for (int page = 0; page < index % pagesPerCycle(); ++page)
-        sum += _cycle[size_t(page)].*measure;
+        sum += _cycle[std::size_t(page)].*measure;
     return sum;
 }
 

@@ -9,7 +9,7 @@
 namespace cc {
 class Rig;
 class UIScrollView;
-}
+} // namespace cc
 namespace engine {
 class ScrollView;
 }

@@ -295,14 +295,15 @@ void TeachingFlow::dropButtons(std::span<LevelButton* const> buttons, float wait
                                std::function<void()> then)
 {
     for (int i = 0; LevelButton * button : buttons) {
-        runAfter(&_map, wait + interval * float(i++), [button, audibly, then = button == buttons.back() ? then : Done()] {
-            if (audibly)
-                effects::playSound("sounds/ui_luodi.mp3");
-            button->setVisible(true);
-            button->addButtonAppearEffect();
-            if (then)
-                then();
-        });
+        runAfter(&_map, wait + interval * float(i++),
+                 [button, audibly, then = button == buttons.back() ? then : Done()] {
+                     if (audibly)
+                         effects::playSound("sounds/ui_luodi.mp3");
+                     button->setVisible(true);
+                     button->addButtonAppearEffect();
+                     if (then)
+                         then();
+                 });
     }
     if (buttons.empty())
         then();

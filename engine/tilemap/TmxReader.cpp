@@ -139,7 +139,8 @@ private:
             const uint32_t index = tile.attribute("id").as_uint();
             if (tile.child("image")) {
                 tileset.pictures[index] = readImage(tile, file);
-                tileset.pictures[index].area = {{number(tile, "x"), number(tile, "y")}, sizeOf(tile, "width", "height")};
+                tileset.pictures[index].area = {{number(tile, "x"), number(tile, "y")},
+                                                sizeOf(tile, "width", "height")};
             }
             if (tile.child("properties"))
                 tileset.tileProperties[index] = readProperties(tile);

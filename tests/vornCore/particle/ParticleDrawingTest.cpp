@@ -97,7 +97,7 @@ struct GameEffects : GLStage {
 
 TEST_F(GameEffects, AllShowInOneDrawCallAndEndUnlessTheirOwnerRemovesThem)
 {
-    const std::set<std::string> endless{"add_moves",       "gold_tuowei", "map_fireflies", "map_petals", "map_snow",
+    const std::set<std::string> endless{"add_moves",       "gold_tuowei", "map_fireflies", "map_petals",   "map_snow",
                                         "portal_entrance", "portal_exit", "vesk_fail",     "vesk_yuansu_2"};
     for (const auto& [name, definition] : particleData().groups) {
         ParticleGroup* group = play(name);

@@ -104,7 +104,8 @@ private:
         else if (element.tag == "font")
             _fonts.push_back(std::move(element));
         else
-            element.fail("only <picture>, <skeleton>, <clip>, <map>, <font> and definitions stand at the top of a file");
+            element.fail(
+                "only <picture>, <skeleton>, <clip>, <map>, <font> and definitions stand at the top of a file");
     }
 
     void drawPicture(const Element& picture)

@@ -63,7 +63,8 @@ public:
         }
 
         Element tmx = numbered(
-            "map", {{"width", _width / kCell}, {"height", _height / kCell}, {"tilewidth", kCell}, {"tileheight", kCell}});
+            "map",
+            {{"width", _width / kCell}, {"height", _height / kCell}, {"tilewidth", kCell}, {"tileheight", kCell}});
         tmx = with(with(std::move(tmx), "version", "1.10"), "orientation", "orthogonal");
         tmx.children = {tileset()};
         tmx.children.insert(tmx.children.end(), _grounds.begin(), _grounds.end());
@@ -111,9 +112,11 @@ private:
         if (group == _groups.end())
             objects.fail("group: is not among the map's groups");
         for (const Point place : readPoints(objects, "at")) {
-            Element object = numbered(
-                "object",
-                {{"id", ++_lastId}, {"x", place.x}, {"y", place.y + objects.number("lower", 0)}, {"width", 0}, {"height", 0}});
+            Element object = numbered("object", {{"id", ++_lastId},
+                                                 {"x", place.x},
+                                                 {"y", place.y + objects.number("lower", 0)},
+                                                 {"width", 0},
+                                                 {"height", 0}});
             if (const std::string* animation = objects.find("animation"))
                 object.children = {{"properties", {}, {{"property", {{"name", "animation"}, {"value", *animation}}}}}};
             group->children.push_back(with(std::move(object), "name", objects.text("name", "")));
@@ -134,8 +137,8 @@ private:
                            "name", "scenery");
         for (const std::string& name : _shown) {
             const auto& [x, y, width, height] = _page.pictures.at(name).onPage;
-            set.children.push_back(
-                numbered("tile", {{"id", set.children.size()}, {"x", x}, {"y", y}, {"width", width}, {"height", height}}));
+            set.children.push_back(numbered(
+                "tile", {{"id", set.children.size()}, {"x", x}, {"y", y}, {"width", width}, {"height", height}}));
             set.children.back().children = {with({"image"}, "source", pagePath)};
         }
         return set;
