@@ -128,8 +128,12 @@ private:
         std::vector<Picture*> pictures;
         for (auto& [name, picture] : _page.pictures)
             pictures.push_back(&picture);
-        if (!pictures.empty())
-            _step.write(_page.path, packPage(pictures).toPng());
+        if (pictures.empty())
+            return;
+        const Image image = packPage(pictures);
+        _page.width = image.width();
+        _page.height = image.height();
+        _step.write(_page.path, image.toPng());
     }
 
     void writeSheets()

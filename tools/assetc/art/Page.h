@@ -12,6 +12,7 @@ struct Page {
     std::string path;
     double pixelsPerUnit = 1;
     std::map<std::string, Picture> pictures;
+    int width = 0, height = 0; ///< in pixels, once it is packed
 };
 
 /// The property list of a sprite sheet, at the top of the resources, with these pictures of the page as its frames.

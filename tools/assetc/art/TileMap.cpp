@@ -139,7 +139,8 @@ private:
             const auto& [x, y, width, height] = _page.pictures.at(name).onPage;
             set.children.push_back(numbered(
                 "tile", {{"id", set.children.size()}, {"x", x}, {"y", y}, {"width", width}, {"height", height}}));
-            set.children.back().children = {with({"image"}, "source", pagePath)};
+            set.children.back().children = {
+                with(numbered("image", {{"width", _page.width}, {"height", _page.height}}), "source", pagePath)};
         }
         return set;
     }
