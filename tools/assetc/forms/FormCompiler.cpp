@@ -3,6 +3,7 @@
 #include "tools/assetc/core/Files.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/forms/ControlWriter.h"
+#include "tools/assetc/guides/GuideCompiler.h"
 
 #include <algorithm>
 #include <array>
@@ -189,22 +190,24 @@ void FormCompiler::addElements(Form& form, StyledElement& holder, const Father& 
     }
 }
 
-/// From "file", "file:action" or "file:action:frame".
 void FormCompiler::setAnimation(LayoutRecord& record, size_t position, const std::optional<Json>& source)
 {
-    if (!source)
-        return;
+    if (source)
+        std::ranges::copy(useAnimation(*source), &record[position]);
+}
+
+std::array<int, 3> FormCompiler::useAnimation(const Json& source)
+{
     std::string file, action, frame;
-    std::istringstream parts(source->string());
+    std::istringstream parts(source.string());
     std::getline(std::getline(std::getline(parts, file, ':'), action, ':'), frame);
     if (file.empty() || !(frame.empty() || smallNumberIn(frame)))
-        source->fail("must be file, file:action or file:action:frame");
+        source.fail("must be file, file:action or file:action:frame");
 
     if (std::ranges::find(_animationFiles, file) == _animationFiles.end())
         _animationFiles.push_back(file);
-    record[position] = int(std::ranges::find(_animationFiles, file) - _animationFiles.begin());
-    record[position + 1] = _names.animationOf(*source, file, action);
-    record[position + 2] = smallNumberIn(frame).value_or(kNone);
+    return {int(std::ranges::find(_animationFiles, file) - _animationFiles.begin()),
+            _names.animationOf(source, file, action), smallNumberIn(frame).value_or(kNone)};
 }
 
 std::string FormCompiler::layoutFile() const
@@ -232,6 +235,7 @@ void compileForms(Step& step)
     for (const std::string& file : step.sources())
         if (folderOf(file) == "forms/")
             compiler.addForm(stemOf(file), step.json(file));
+    compileGuides(step, compiler);
     step.write("UI/uiform.bin", compiler.layoutFile());
     step.write("UI/uicontrol.bin", compiler.controlFile());
 }

@@ -4,6 +4,8 @@
 #include "tools/assetc/forms/FormNames.h"
 #include "tools/assetc/forms/StyledElement.h"
 
+#include <array>
+
 namespace assetc {
 
 /// Collects forms (see docs/forms.md) into the layout file and the control data file.
@@ -14,6 +16,11 @@ public:
     /// Styles for every form that is added afterwards.
     void addStyles(const Json& styles);
     void addForm(const std::string& name, const Json& source);
+
+    /// From "file", "file:action" or "file:action:frame": the file's UI animation id, the action, and the frame or -1.
+    /// The layout file lists every animation file that was asked for.
+    std::array<int, 3> useAnimation(const Json& source);
+    const FormNames& names() const { return _names; }
 
     std::string layoutFile() const;
     std::string controlFile() const;

@@ -1,0 +1,104 @@
+#include "tools/assetc/guides/GuideCompiler.h"
+
+#include "tools/assetc/core/Step.h"
+#include "tools/assetc/forms/FormCompiler.h"
+#include "tools/assetc/guides/GuideSchemas.h"
+
+namespace assetc {
+namespace {
+
+using Kind = TeachFile::Kind;
+using Rule = GuideField::Rule;
+using Numbers = std::vector<double>;
+
+constexpr double kNone = -1;
+
+std::optional<Json> findNested(const Json& object, std::string_view key)
+{
+    const size_t dot = key.find('.');
+    const auto found = object.find(key.substr(0, dot));
+    return found && dot != key.npos ? found->find(key.substr(dot + 1)) : found;
+}
+
+std::string cellList(const Json& cells)
+{
+    std::string text;
+    for (const Json& cell : cells.items()) {
+        const std::vector<Json> numbers = cell.items(2);
+        text.append(text.empty() ? "" : ",").append(std::to_string(numbers[0].integer()));
+        text.append("_").append(std::to_string(numbers[1].integer()));
+    }
+    return text;
+}
+
+Numbers numbersOf(const std::optional<Json>& value, size_t count)
+{
+    return value && !value->items(count).empty() ? value->numbers() : Numbers(count);
+}
+
+Numbers animationOf(const std::optional<Json>& value, FormCompiler& forms)
+{
+    if (!value)
+        return {kNone, kNone};
+    const auto ids = forms.useAnimation(*value);
+    return {double(ids[0]), double(ids[1])};
+}
+
+TeachFile::Value valueOf(const GuideField& field, const Json& step, FormCompiler& forms)
+{
+    const bool required = field.rule == Rule::Required || field.rule == Rule::Cells;
+    const std::optional<Json> value = required ? step[field.key] : findNested(step, field.key);
+    switch (field.kind) {
+    case Kind::Text:
+        return field.rule == Rule::Cells ? cellList(*value) : value ? value->string() : "";
+    case Kind::Rect:
+        return numbersOf(value, 4);
+    case Kind::Point:
+        return numbersOf(value, 2);
+    case Kind::Animation:
+        return animationOf(value, forms);
+    case Kind::Choice:
+        return Numbers{double(value && (field.rule == Rule::Given || value->boolean()))};
+    case Kind::Action:
+        return Numbers{value ? forms.names().actionOf(*value) : kNone};
+    case Kind::Int:
+        return Numbers{value ? value->integer() : field.fallback};
+    case Kind::Decimal:
+        return Numbers{value ? value->number() : field.fallback};
+    }
+    return {};
+}
+
+TeachFile::Step stepOf(const Json& source, FormCompiler& forms)
+{
+    std::vector<std::string_view> names;
+    for (const GuideSchema& schema : guideSchemas())
+        names.push_back(schema.name);
+    TeachFile::Step step{source["type"].choice(names), {}};
+    for (const GuideField& field : guideSchemas()[size_t(step.type)].fields)
+        step.values.push_back(valueOf(field, source, forms));
+    return step;
+}
+
+} // namespace
+
+void compileGuides(Step& step, FormCompiler& forms)
+{
+    TeachFile file;
+    for (const GuideSchema& schema : guideSchemas()) {
+        file.types.push_back({std::string(schema.name), {}});
+        for (const GuideField& field : schema.fields)
+            file.types.back().kinds.push_back(field.kind);
+    }
+    for (const std::string& path : step.list("guides/*.json")) {
+        const Json steps = step.json(path)["steps"];
+        if (steps.items().empty())
+            steps.fail("a guide needs a step");
+        file.guides.emplace_back();
+        for (const Json& source : steps.items())
+            file.guides.back().push_back(stepOf(source, forms));
+    }
+    step.write("teachData.bin", file.bytes());
+}
+
+} // namespace assetc

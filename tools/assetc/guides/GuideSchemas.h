@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tools/assetc/guides/TeachFile.h"
+
+#include <span>
+#include <string_view>
+
+namespace assetc {
+
+/// One value of a guide step, in the order in which the game reads them.
+struct GuideField {
+    enum class Rule {
+        Optional,
+        Required,
+        Given, ///< a choice that stores whether the key is there at all
+        Cells, ///< a required list of [row, column], stored as a text
+    };
+
+    std::string_view key; ///< "tip.text" is "text" within "tip"; empty for a position that nothing reads
+    TeachFile::Kind kind;
+    Rule rule = Rule::Optional;
+    double fallback = 0; ///< for a single number; an absent action or animation is none
+};
+
+struct GuideSchema {
+    std::string_view name;
+    std::vector<GuideField> fields;
+};
+
+/// The position of a schema is its step type.
+std::span<const GuideSchema> guideSchemas();
+
+} // namespace assetc
