@@ -45,7 +45,8 @@ TEST_F(AfterLevel, AWinShowsItsStarsAndThenTheWayOnEvenWithoutAny)
 
 TEST_F(AfterLevel, ABossWinShowsTheWayOn)
 {
-    LevelMapManager::getInstance()->initialize(R"([{"totalLevel": 900, "gameData": {"gameModeName": "Boss", "scoreTargets": [1, 2, 3]}}])");
+    LevelMapManager::getInstance()->initialize(
+        R"([{"totalLevel": 900, "gameData": {"gameModeName": "Boss", "scoreTargets": [1, 2, 3]}}])");
     ASSERT_EQ(LevelMapManager::getInstance()->getGameModeType(900), GameModeId::Boss);
     openWin(900, 0);
     EXPECT_TRUE(find("win", "or6")->isVisible());

@@ -23,8 +23,7 @@ protected:
     static constexpr int kSecond = 60;
     static constexpr const char* kInterstitial = "delayShowInterstitial";
 
-    explicit FormStage(engine::Size frame = {180, 320})
-        : driver({.size = frame, .assetFolder = buildPath("Resources")})
+    explicit FormStage(engine::Size frame = {180, 320}) : driver({.size = frame, .assetFolder = buildPath("Resources")})
     {
         driver.getJava().onCall = [this](const engine::java::Call& call) { ++javaCalls[call.method]; };
         driver.await("cover");

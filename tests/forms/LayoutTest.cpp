@@ -62,7 +62,9 @@ TEST_P(Layout, EveryFormKeepsItsButtonsOnScreen)
     openOffer();
     lookAndClose("more_5");
 
-    const vorn::Teach guide{.anim = {0, 1}, .text = "Line up four animals to make a striped one. Match it to clear a whole row or column of the board!"};
+    const vorn::Teach guide{
+        .anim = {0, 1},
+        .text = "Line up four animals to make a striped one. Match it to clear a whole row or column of the board!"};
     vorn::forms::open<vorn::UIFormTeach>("basic_th_1")->initWithTeachData(&guide);
     lookAndClose("guide", 4 * kSecond);
     for (const char* form : {"pause", "setting", "rate_us", "tip_clear"}) {
@@ -71,6 +73,7 @@ TEST_P(Layout, EveryFormKeepsItsButtonsOnScreen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Size(480, 854), Size(480, 960), Size(480, 768), Size(640, 854)));
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         testing::Values(Size(480, 854), Size(480, 960), Size(480, 768), Size(640, 854)));
 
 } // namespace
