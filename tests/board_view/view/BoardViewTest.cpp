@@ -1,0 +1,238 @@
+#include "board/model/BoardGeometry.h"
+#include "board_view/board/DigStrip.h"
+#include "board_view/item/ItemView.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/drawn/Sprite.h"
+#include "tests/board/support/SoakLevels.h"
+#include "tests/board/support/TextBoard.h"
+#include "tests/board_view/support/ViewedLevel.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/stage/Stage.h"
+#include "tools/drive/board/DisplayCheck.h"
+
+#include <gmock/gmock.h>
+
+using namespace test;
+using namespace testing;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+/// Swapping (1,1) and (2,1) completes the middle row.
+const Rows kSmallBoard{"2+src 3+src 4+src 5+src", "4 1 5 6", "1 2 1 3", "3 4 6 5"};
+
+class BoardView : public Stage {
+protected:
+    BoardView() { loadBoardResources(); }
+    void TearDown() override { EXPECT_THAT(_log.lines, IsEmpty()); }
+
+    /// How many of the node's children show that frame.
+    static int countPictures(const Node& parent, const std::string& name)
+    {
+        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+        return int(std::ranges::count_if(parent.getChildren(), [&](Node* child) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            return sprite && sprite->getTexture() == frame->getTexture() && sprite->getTextureRect() == frame->getRect();
+        }));
+    }
+
+    /// Lets a move and its effects end, and holds the display to the model.
+    static void expectSettled(ViewedLevel& level)
+    {
+        level.step();
+        ASSERT_TRUE(level.runToRest());
+        EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+        level.step(2 * 60);
+        EXPECT_EQ(drive::countLooseNodes(level.view()), level.hud.hats);
+    }
+
+private:
+    LogCapture _log;
+};
+
+TEST_F(BoardView, FitsTheScreenAndMapsTouchesBackToCells)
+{
+    ViewedLevel full(soakLevel(1));
+    EXPECT_NEAR(full.hud.boardScale, 680.0 / 630, 1e-4);
+    EXPECT_NEAR(full.pointOf({4, 4}).x, 360, 0.01);
+    EXPECT_NEAR(full.pointOf({4, 4}).y, 590 + 70 * full.hud.boardScale, 0.01);
+
+    ViewedLevel small(soakLevel(15)); // five by five, from (2,2)
+    EXPECT_NEAR(small.hud.boardScale, 680.0 / 350 * std::pow(0.95, 4), 1e-4);
+    EXPECT_NEAR(small.pointOf({4, 4}).x, 360, 0.01);
+    const float reach = 34 * small.hud.boardScale;
+    for (const IntCoord cell : CellRange({-1, -1}, {9, 9}))
+        for (const Vec2 offset : {Vec2(reach, reach), Vec2(-reach, -reach)})
+            EXPECT_EQ(small.view().touchAt(small.pointOf(cell) + offset), cell);
+}
+
+TEST_F(BoardView, TheFrameAndTheGoldOutlineFollowTheirShapes)
+{
+    ViewedLevel level(textLevel({"1+gold 2+gold 3 # 4+gold", "2+gold # 1", "3 1 2+exit"}));
+    const std::map<std::string, int> frame{{"tile_center_02", 5}, {"tile_center", 4}, {"1", 8}, {"2", 16}, {"3", 8},
+                                           {"4", 4},              {"5", 4},           {"6", 2}, {"7", 2}};
+    for (const auto& [piece, count] : frame)
+        EXPECT_EQ(countPictures(level.view(), "img/" + piece + ".png"), count) << piece;
+    EXPECT_EQ(level.hud.hats, 1);
+
+    level.view().updateGoldBlock();
+    level.view().updateGoldBlock();
+    const std::map<int, int> gold{{10, 1}, {6, 0}, {12, 1}, {15, 1}, {19, 2}, {20, 2}, {21, 2}, {22, 3}};
+    for (const auto& [piece, count] : gold)
+        EXPECT_EQ(countPictures(level.view().getItemLayer(), engine::format("golds/%d.png", piece)), count) << piece;
+}
+
+TEST_F(BoardView, OpensFromTheMiddleAndClosesCompletely)
+{
+    ViewedLevel level(soakLevel(1));
+    const auto opacityAt = [&](IntCoord cell) { return level.view().getItemView(cell).getGameItemSprite()->getOpacity(); };
+    level.step(30);
+    EXPECT_EQ(opacityAt({4, 4}), 255);
+    EXPECT_EQ(opacityAt({0, 0}), 0);
+    EXPECT_FALSE(level.view().isTakingTouches());
+    level.step(40);
+    EXPECT_EQ(opacityAt({0, 0}), 255);
+    EXPECT_TRUE(level.view().isTakingTouches());
+
+    int closed = 0;
+    level.view().showClosing([&] { ++closed; });
+    level.step(71);
+    EXPECT_EQ(closed, 0);
+    level.step(30);
+    EXPECT_EQ(closed, 1);
+    for (const IntCoord cell : level.board().cells.positions())
+        EXPECT_EQ(opacityAt(cell), 0);
+}
+
+TEST_F(BoardView, TouchesCountOnlyWhileEnabledAndAFailedSwapSlidesBack)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    level.view().setTouchEnable(false);
+    drag(level.pointOf({1, 1}), level.pointOf({2, 1}));
+    level.step(30);
+    level.view().setTouchEnable(true);
+
+    drag(level.pointOf({0, 0}), level.pointOf({0, 1}), 1);
+    level.step(6);
+    EXPECT_GT(level.view().getItemView({0, 0}).getGameItemSprite()->getPositionX(), cellCenter({0, 0}).x + 35);
+    expectSettled(level);
+    EXPECT_EQ(level.board().movesUsed, 0);
+
+    drag(level.pointOf({1, 1}), level.pointOf({2, 1}), 1);
+    expectSettled(level);
+    EXPECT_EQ(level.board().movesUsed, 1);
+}
+
+TEST_F(BoardView, TheHintComesAndGoesWithoutMovingAnything)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    level.board().showEliminateAdvise();
+    level.step(8);
+    EXPECT_EQ(drive::countLooseNodes(level.view()), 1); // the hand
+    level.board().stopEliminateAdvise();
+    EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
+    level.step(20);
+    for (const IntCoord cell : CellRange({0, 0}, {3, 3}))
+        EXPECT_EQ(level.view().getItemView(cell).getGameItemSprite()->getPosition(), cellCenter(cell));
+}
+
+TEST_F(BoardView, EveryPropPlaysOutOnAMixedBoard)
+{
+    ViewedLevel level(soakLevel(kFirstMixedLevel));
+    ASSERT_TRUE(level.runToRest());
+    for (const PropId prop : {PropId::Hammer, PropId::Cross, PropId::Color, PropId::Shuffle, PropId::ForceSwap}) {
+        SCOPED_TRACE(toInt(prop));
+        const std::vector<IntCoord> cells = level.board().getMoveAnimalNormalItem();
+        const IntCoord right = stepAcross(TileSide::Right);
+        const IntCoord cell =
+            *std::ranges::find_if(cells, [&](IntCoord at) { return level.board().canUseForceSwap(at, at + right); });
+        const int usedBefore = level.hud.propsPutAway;
+        if (level.view().showUseProp(prop))
+            drag(level.pointOf(cell), level.pointOf(cell + right), 1);
+        EXPECT_EQ(level.hud.propsPutAway, usedBefore + 1);
+        expectSettled(level);
+    }
+}
+
+TEST_F(BoardView, APropThatCannotActSaysSoAfterAMoment)
+{
+    ViewedLevel level(textLevel({"2 3 ing", "1 2 1", "3 1 4"}));
+    ASSERT_TRUE(level.runToRest());
+    level.view().showUseProp(PropId::Hammer);
+    tap(level.pointOf({0, 2}));
+    level.step(25);
+    EXPECT_THAT(level.hud.labels, IsEmpty());
+    level.step(10);
+    EXPECT_THAT(level.hud.labels, ElementsAre("Can't use it here"));
+}
+
+TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("2-+dye5 c2+dye4 3*+dye1 2%+dye6");
+    rows.push_back("coin2+beltR+honey 3+beltR 4 2");
+    ViewedLevel level(textLevel(rows));
+    ASSERT_TRUE(level.runToRest());
+    ASSERT_TRUE(level.view().trySwapItem({1, 1}, {2, 1}));
+    expectSettled(level);
+}
+
+TEST_F(BoardView, AnIngredientIsReportedAlsoFromAnExitWithoutAHat)
+{
+    LevelConfig config = textLevel({"2+src ing 4+src 5+src", "1 1+exit 5 6", "3 2 1 3", "3 4 6 5"}, "Dropdown");
+    config.ingredients = 2;
+    ViewedLevel level(config);
+    ASSERT_TRUE(level.runToRest());
+    ASSERT_TRUE(level.view().trySwapItem({1, 2}, {2, 2}));
+    expectSettled(level);
+    EXPECT_EQ(level.hud.hats, 0);
+    EXPECT_EQ(level.hud.remainingOf(orders::kIngredient), 1);
+}
+
+TEST_F(BoardView, TheDigFieldScrollsInPlaceOfTheBoard)
+{
+    ViewedLevel level(soakLevel(5)); // one row deeper than the board
+    level.step(10);
+    EXPECT_TRUE(level.view().getDigStrip().isVisibleInTree());
+    EXPECT_EQ(level.view().getDigStrip().getChildrenCount(), 1);
+    EXPECT_FALSE(level.view().getItemLayer().isVisible());
+    ASSERT_TRUE(level.runToRest());
+    EXPECT_EQ(level.view().getDigStrip().getChildrenCount(), 0);
+    EXPECT_TRUE(level.view().getItemLayer().isVisibleInTree());
+}
+
+TEST_F(BoardView, TheCheckSeesAStaleDisplayAndARebuildMendsIt)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    level.board().items[{0, 0}].color = AnimalTypeConfig::Color6;
+    level.board().items[{0, 1}].addLock();
+    level.view().getItemView({0, 2}).getGameItemSprite()->setPosition(0, 0);
+    level.view().getItemView({0, 3}).addFurballView(GameItemFurballType::Grey);
+    EXPECT_THAT(drive::findDisagreements(level.view()),
+                ElementsAre(HasSubstr("something else"), HasSubstr("is empty"), HasSubstr("out of place"),
+                            HasSubstr("should be empty")));
+
+    level.view().reInitByGameBoardLogic();
+    EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+    EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
+}
+
+TEST_F(BoardView, MayBeDroppedAtAnyMomentOfAMove)
+{
+    const int nodesBefore = Node::getLiveCount();
+    for (int frames = 5; frames < 500; frames += 29) {
+        ViewedLevel level(soakLevel(kSoakLevelCount), frames);
+        ASSERT_TRUE(level.runToRest());
+        drive::TouchBot bot(Bot::Style::Greedy, 1);
+        for (int frame = 0; frame < frames || bot.isSwiping(); ++frame, level.step())
+            bot.act(level.view());
+    }
+    step(2);
+    EXPECT_EQ(Node::getLiveCount(), nodesBefore);
+}
+
+} // namespace

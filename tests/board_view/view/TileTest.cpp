@@ -1,0 +1,120 @@
+#include "board_view/effects/Effects.h"
+#include "board_view/tiles/LinkedItemAnimation.h"
+#include "board_view/tiles/TileCharacter.h"
+#include "board_view/tiles/TileCrystal.h"
+#include "board_view/tiles/TileDigBlock.h"
+#include "board_view/tiles/TileNode.h"
+#include "engine/rig/AnimationState.h"
+#include "tests/board_view/support/ViewedLevel.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/stage/Stage.h"
+#include "vornCore/component/animation/Rig.h"
+
+#include <gmock/gmock.h>
+
+using engine::Node;
+using engine::Vec2;
+using testing::ElementsAre;
+
+namespace {
+
+class Tiles : public test::Stage {
+protected:
+    Tiles() { test::loadBoardResources(); }
+
+    /// The animations that a tile's last skeleton plays in the next five seconds.
+    std::vector<std::string> watch(const Node& tile)
+    {
+        std::vector<std::string> names;
+        for (int frame = 0; frame < 5 * 60; ++frame, step()) {
+            const auto& rig = dynamic_cast<const cc::Rig&>(*tile.getChildren().back());
+            if (const std::string& name = rig.getState()->current(0)->animation().name; names.empty() || name != names.back())
+                names.push_back(name);
+        }
+        return names;
+    }
+
+    int calls = 0;
+    const Completion count = [this] { ++calls; };
+};
+
+TEST_F(Tiles, ARoostPlaysItsStepsInTurnAndThenStartsOver)
+{
+    TileRoost* roost = add(TileRoost::create(2, 0));
+    roost->playUpgradeAnimation(1);
+    roost->playUpgradeAnimation(1);
+    EXPECT_THAT(watch(*roost), ElementsAre("change_01to02", "change_02to03", "stand_03"));
+
+    roost->playUpgradeAnimation(2);
+    roost->playReplaceAnimation(count);
+    EXPECT_THAT(watch(*roost), ElementsAre("change_03to04", "change_04to05", "change_05to01", "stand_01"));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Tiles, WhatIsMissingIsReportedAndCallsBackAtOnce)
+{
+    test::LogCapture log;
+    TileRoost* roost = add(TileRoost::create(9, 3));
+    roost->playUpgradeAnimation(2);
+    roost->playReplaceAnimation(count);
+    EXPECT_EQ(effects::createPassingRig("zombie", "waltz", count), nullptr);
+    effects::removedWhenOver(effects::createPlayer("unheard_of"), count);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(engine::getMissingAssetCount(), 3);
+    EXPECT_EQ(TileCrystal::create(AnimalTypeConfig::Wrap)->getChildrenCount(), 0);
+}
+
+TEST_F(Tiles, DigBlocksShowALayerForEachLevel)
+{
+    for (TileDigBlock* block : std::initializer_list<TileDigBlock*>{TileDigGround::create(3), TileDigJewel::create(3)})
+        add(block);
+    for (int level = 2; level >= 0; --level) {
+        const Node::Children blocks = scene().getChildren();
+        for (Node* node : blocks) {
+            if (auto* block = dynamic_cast<TileDigBlock*>(node)) {
+                block->changeLevel(level, count);
+                stepSeconds(1);
+                EXPECT_EQ(block->getChildrenCount(), level);
+            }
+        }
+    }
+    EXPECT_EQ(calls, 6);
+}
+
+TEST_F(Tiles, AGemShowsItsMarkAndThenWearsIt)
+{
+    TileCharacter* gem = add(TileCharacter::create(3));
+    gem->playColumnShowAnimation();
+    EXPECT_THAT(watch(*gem), ElementsAre("gem_type02_show", "gem_type02_stand"));
+    gem->playWrapAnimation();
+    EXPECT_THAT(watch(*gem), ElementsAre("gem_type03_stand"));
+}
+
+TEST_F(Tiles, PortalsLieOnTheEdgesThatItemsCross)
+{
+    const auto expectEdges = [](const Node& portals, Vec2 entrance, Vec2 exit) {
+        for (const auto& [tag, place] :
+             {std::pair{LinkedItemAnimation::kEntranceTag, entrance}, {LinkedItemAnimation::kExitTag, exit}}) {
+            EXPECT_EQ(portals.getChildByTag(tag)->getPosition(), place);
+            EXPECT_EQ(portals.getChildByTag(tag)->getRotation(), place.x != 0 ? 90 : 0);
+        }
+    };
+    expectEdges(*LinkedItemAnimation::createPortal(3, 71), {0, -35}, {0, 35});
+    expectEdges(*LinkedItemAnimation::createPortal(3, 70, TileConst(134)), {-35, 0}, {0, -35});
+    expectEdges(*LinkedItemAnimation::createPortal(3, 70, TileConst(139)), {0, 35}, {35, 0});
+    EXPECT_EQ(LinkedItemAnimation::createPortal(1, 70)->getChildByTag(LinkedItemAnimation::kEntranceTag), nullptr);
+    EXPECT_EQ(LinkedItemAnimation::createPortal(5, 70)->getChildrenCount(), 0);
+}
+
+TEST_F(Tiles, OverlappingShakesPutTheNodeBack)
+{
+    Node* node = add(Node::create());
+    effects::shakeNode(node, 0.5f);
+    step(10);
+    EXPECT_NE(node->getPosition(), Vec2(0, 0));
+    effects::shakeNode(node, 0.5f);
+    stepSeconds(1);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+}
+
+} // namespace
