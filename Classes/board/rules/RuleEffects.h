@@ -30,8 +30,8 @@ public:
     virtual void playBirdSpreadEffect(IntCoord) {}
     /// The beam, with its sound, from the colour bomb to one item that it takes. `done`: the beam has arrived.
     virtual void playBirdSpreadBySpecialColorEffect(IntCoord /*target*/, IntCoord /*bird*/, Completion done) { done(); }
-    /// Two colour bombs explode at `point` and shake the screen. The cell holds the first of them.
-    virtual void playBirdBirdExplodeEffect(IntCoord, engine::Vec2 /*point*/) {}
+    /// The colour bombs of the two cells explode between them, and shake the screen.
+    virtual void playBirdBirdExplodeEffect(IntCoord, IntCoord) {}
     /// A butterfly flies from `from` to the centre of `aim`, z-order 45. `done`: it has arrived, after 2 s.
     virtual void playButterflySpreadEffect(IntCoord /*aim*/, AnimalTypeConfig /*colour*/, engine::Vec2 /*from*/,
                                            Completion done)

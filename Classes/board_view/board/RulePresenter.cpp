@@ -38,9 +38,9 @@ void RulePresenter::playBirdSpreadBySpecialColorEffect(IntCoord target, IntCoord
     cellView(target).playBirdSpreadBySpecialColorEffect(cellView(bird), std::move(done));
 }
 
-void RulePresenter::playBirdBirdExplodeEffect(IntCoord at, engine::Vec2 point)
+void RulePresenter::playBirdBirdExplodeEffect(IntCoord first, IntCoord second)
 {
-    cellView(at).playBirdBirdExplodeEffect(point);
+    cellView(first).playBirdBirdExplodeEffect(cellView(second));
 }
 
 void RulePresenter::playButterflySpreadEffect(IntCoord aim, AnimalTypeConfig color, engine::Vec2 from, Completion done)

@@ -14,7 +14,7 @@ public:
     void playBlast(BlastEffect effect, IntCoord at) override;
     void playBirdSpreadEffect(IntCoord at) override;
     void playBirdSpreadBySpecialColorEffect(IntCoord target, IntCoord bird, Completion done) override;
-    void playBirdBirdExplodeEffect(IntCoord at, engine::Vec2 point) override;
+    void playBirdBirdExplodeEffect(IntCoord first, IntCoord second) override;
     void playButterflySpreadEffect(IntCoord aim, AnimalTypeConfig color, engine::Vec2 from, Completion done) override;
 
     void playAnimationAnimalDestroy(IntCoord at, AnimalTypeConfig color, bool forTarget) override;

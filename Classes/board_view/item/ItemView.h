@@ -135,7 +135,8 @@ public:
     /// Ends the glow and the wobble of an item that has outlived its beam.
     void calmDown();
     void playButterflySpreadEffect(AnimalTypeConfig color, engine::Vec2 from, Completion done);
-    void playBirdBirdExplodeEffect(engine::Vec2 point);
+    /// Stands in for the colour bombs of both cells while it plays.
+    void playBirdBirdExplodeEffect(const ItemView& other);
     void playMixTileHighlightEffect();
     /// `offsets` lead to the other cells of the match.
     void playMixAnimation(const std::vector<IntCoord>& offsets, Completion done = {});

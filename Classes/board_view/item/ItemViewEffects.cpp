@@ -137,13 +137,19 @@ void ItemView::playButterflySpreadEffect(AnimalTypeConfig color, Vec2 from, Comp
     butterfly->flyTo(_centre, std::move(done));
 }
 
-void ItemView::playBirdBirdExplodeEffect(Vec2 point)
+void ItemView::playBirdBirdExplodeEffect(const ItemView& other)
 {
     cc::Rig* blast = effects::createPassingRig("powerelements", "ball_doublerelease");
-    if (!effects::place(_parent, blast, point, zOrder::kOverlay))
+    if (!effects::place(_parent, blast, midpointOf(_cell, other._cell), zOrder::kOverlay))
         return;
+    blast->setRotation(rotationAlong(other._centre - _centre));
     effects::place(*blast, effects::createParticles("double5xiao"), {0, 0}, -1);
-    effects::shakeNode(_parent.getScene(), blast->getState()->current(0)->duration());
+
+    const float seconds = blast->getState()->current(0)->duration();
+    effects::shakeNode(_parent.getScene(), seconds);
+    for (Node* bomb : {itemNode(), other.itemNode()})
+        if (bomb)
+            bomb->runAction(sequence({hide(), delay(seconds), show()}));
 }
 
 void ItemView::playMixTileHighlightEffect()

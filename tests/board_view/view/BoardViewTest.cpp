@@ -63,7 +63,7 @@ TEST_F(BoardView, FitsTheScreenAndMapsTouchesBackToCells)
     EXPECT_NEAR(small.pointOf({4, 4}).x, 360, 0.01);
     const float reach = 34 * small.hud.boardScale;
     for (const IntCoord cell : CellRange({-1, -1}, {9, 9}))
-        for (const Vec2 offset : {Vec2(reach, reach), Vec2(-reach, -reach)})
+        for (const Vec2& offset : {Vec2(reach, reach), Vec2(-reach, -reach)})
             EXPECT_EQ(small.view().touchAt(small.pointOf(cell) + offset), cell);
 }
 

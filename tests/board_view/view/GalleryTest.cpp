@@ -1,6 +1,6 @@
 // Draws everything that the board can show into screenshots/board_*.png, for people to look at.
 
-#include "board_view/board/BoardBorder.h"
+#include "board_view/item/ItemView.h"
 #include "engine/scene/drawn/ColorLayer.h"
 #include "tests/board/support/SoakLevels.h"
 #include "tests/board/support/TextBoard.h"
@@ -62,8 +62,18 @@ TEST_F(Gallery, Floors)
         },
         "Lightup"));
     ASSERT_TRUE(level.runToRest());
+    level.view().updateGoldBlock();
     screenshot("board_floors");
     EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+}
+
+TEST_F(Gallery, SeaAnimals)
+{
+    ViewedLevel level(soakLevel(7));
+    ASSERT_TRUE(level.runToRest());
+    for (const IntCoord at : CellRange({0, 0}, {kBoardRows - 1, kBoardCols - 1}))
+        level.view().getItemView(at).cleanGameItemView();
+    screenshot("board_sea_animals");
 }
 
 TEST_F(Gallery, EverySoakLevelRestsInFewDrawCalls)
@@ -74,6 +84,52 @@ TEST_F(Gallery, EverySoakLevelRestsInFewDrawCalls)
         screenshot("board_level_" + std::to_string(number));
         EXPECT_LE(drawCalls(), kRestingDrawCalls) << "level " << number;
     }
+}
+
+TEST_F(Gallery, BlockersBreaking)
+{
+    ViewedLevel level(textLevel({"snow1 snow3 coin1 coin3 venom jar ground1 jewel3 ground3", "1- 2- 3- 4- 5- 6- 1- 2- 3-",
+                                 "ball roost2 3+dandelion 4+lock 5+grey 6+ice1 1+ice3 2+fenceU2 3+honey",
+                                 "raff . 1 2 1 3 4 5 6", ". . 4 1 5 6 2 3 4+ice5"}, "Lightup"));
+    ASSERT_TRUE(level.runToRest());
+    level.view().showUseProp(PropId::Hammer);
+    tap(level.pointOf({3, 0}));
+    level.step(50);
+    screenshot("board_hammer");
+    ASSERT_TRUE(level.runToRest());
+    for (const int row : {2, 0}) {
+        level.view().showUseProp(PropId::Cross);
+        tap(level.pointOf({row, 8}));
+        level.step(72);
+        for (int moment = 0; moment < 3; ++moment, level.step(9))
+            screenshot(engine::format("board_breaking_%d_%d", row, moment));
+        ASSERT_TRUE(level.runToRest());
+    }
+    EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+}
+
+TEST_F(Gallery, BetweenMoves)
+{
+    ViewedLevel level(soakLevel(kFirstMixedLevel));
+    ASSERT_TRUE(level.runToRest());
+    level.board().showEliminateAdvise();
+    level.step(30);
+    screenshot("board_hint");
+    level.view().showUseProp(PropId::Shuffle);
+    level.step(25);
+    screenshot("board_shuffle");
+
+    // Each kind of action, the first time that it has been running for a while.
+    using enum GameItemActionType;
+    std::map<GameItemActionType, int> framesToShot{{SpecialMix, 6},    {VenomSpread, 12},  {FurballTransfer, 12},
+        {BlackCuteBallUpdate, 12}, {ConveyorFloor, 30}, {Transmission, 30}, {RoostReplace, 55}, {DandelionReplace, 55}};
+    level.frame = [&] {
+        step();
+        for (auto& [kind, frames] : framesToShot)
+            if (level.board().gameActions.any([kind = kind](const auto& action) { return action.is(kind); }) && --frames == 0)
+                screenshot(engine::format("board_action_%d", toInt(kind)));
+    };
+    EXPECT_TRUE(level.play(Bot::Style::Greedy));
 }
 
 /// Two neighbours that are swapped on a full board, and the frames after that at which they are worth a look.
@@ -89,9 +145,10 @@ TEST_P(Combinations, PlayOutAndLeaveTheBoardInOrder)
 {
     const auto& [name, pair, moments] = GetParam();
     // An item of colour 1 that is moved to the right completes a column.
-    ViewedLevel level(textLevel({"2+src 3+src 4+src 5+src 6+src 2+src 3+src 4+src 5+src", "4 5 6 2 3 4 5 6 2",
-                                 "6 2 3 4 5 6 2 3 1", "3 4 5 6 1 3 4 5 6", std::string("5 6 2 ") + pair + " 5 6 2 3",
-                                 "2 3 4 5 1 2 3 4 5", "4 5 6 2 3 4 5 6 1", "1 2 3 4 5 6 2 3 4", "3 4 1 6 2 3 4 1 6"}));
+    const Rows rows{"2+src 3+src 4+src 5+src 6+src 2+src 3+src 4+src 5+src", "4 5 6 2 3 4 5 6 2", "6 2 3 4 5 6 2 3 1",
+                    "3 4 5 6 1 3 4 5 6", std::string("5 6 2 ") + pair + " 5 6 2 3", "2 3 4 5 1 2 3 4 5", "4 5 6 2 3 4 5 6 1",
+                    "1+ice5 2 3 4 5 6 2 3 4", "3 4 1+ice5 6 2 3 4 1 6+ice5"};
+    ViewedLevel level(textLevel(rows, "Lightup")); // a mode in which butterflies have something to aim at
     ASSERT_TRUE(level.runToRest());
     drag(level.pointOf({4, 3}), level.pointOf({4, 4}), 1);
     for (int frame = 0; const int moment : moments) {
@@ -116,10 +173,10 @@ const Combination kCombinations[] = {
     {"bomb_line", "@ 4-", {50, 100, 190}},
     {"bomb_wrap", "@ 4*", {50, 100, 190}},
     {"bomb_butterfly", "@ 4%", {50, 100, 220}},
-    {"bomb_bomb", "@ @", {60, 190, 225}},
-    {"butterfly_butterfly", "1% 4%", {15, 70, 135}},
-    {"butterfly_line", "1% 4-", {15, 70, 140}},
-    {"butterfly_wrap", "1% 4*", {15, 70, 140}},
+    {"bomb_bomb", "@ @", {60, 170, 222}},
+    {"butterfly_butterfly", "1% 4%", {30, 70, 135}},
+    {"butterfly_line", "1% 4-", {30, 70, 140}},
+    {"butterfly_wrap", "1% 4*", {30, 70, 140}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Swapped, Combinations, testing::ValuesIn(kCombinations),

@@ -82,7 +82,7 @@ void showStart(GameBoardLogic& board, Plan& plan)
             effects.playAnimationAnimalDestroy(plan.cellA, AnimalTypeConfig(plan.value), false);
         return;
     case ColorColor:
-        effects.playBirdBirdExplodeEffect(plan.cellA, midpointOf(plan.cellA, plan.cellB));
+        effects.playBirdBirdExplodeEffect(plan.cellA, plan.cellB);
         return board.playSound("sounds/battle_double_five.mp3");
     case ButterflyFlight:
         return effects.playButterflySpreadEffect(plan.cellB, plan.colour,
