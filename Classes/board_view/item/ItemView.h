@@ -185,7 +185,9 @@ private:
     void runMotion(engine::Action* motion);
     void stopMotion();
     engine::Node* createFallingClippingSprite(const GameItemData& item) const;
-    engine::Node* getTransItemCopy();
+    bool showsArrow() const { return getItemSprite(ItemSpriteType::SeaAnimalOrArrow) && _boardData.seaAnimal == 0; }
+    /// Gathers what a belt carries into one node, and empties those layers.
+    engine::Node* getTransItemCopy(bool withArrow);
     void rideThroughDoor(engine::Node* load, engine::Vec2 start, engine::Vec2 offset, Completion done);
     void playReplaceFlight(engine::Node* picture, IntCoord from, Completion done);
 

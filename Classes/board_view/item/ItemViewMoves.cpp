@@ -30,10 +30,10 @@ constexpr float kRefreshArcHeight = 0.4f;
 constexpr float kReplaceFlightSeconds = 0.6f;
 constexpr float kKnockOutSeconds = 1;
 
-/// In drawing order.
-constexpr Layer kCarriedLayers[] = {
-    Layer::GoldFloor, Layer::SeaAnimalOrArrow, Layer::DyeFloor, Layer::Honey,   Layer::LightFloor,      Layer::Item,
-    Layer::Roost,     Layer::DigBlock,         Layer::Lock,     Layer::Furball, Layer::DandelionOverlay};
+/// In drawing order. A link's arrow moves too, but below them all.
+constexpr Layer kCarriedLayers[] = {Layer::GoldFloor, Layer::DyeFloor,        Layer::Honey,    Layer::LightFloor,
+                                    Layer::Item,      Layer::Roost,           Layer::DigBlock, Layer::Lock,
+                                    Layer::Furball,   Layer::DandelionOverlay};
 
 /// The second control point of a flight that drops onto its target from above.
 Vec2 replaceFlightPeak(Vec2 from, Vec2 to)
@@ -134,28 +134,30 @@ void ItemView::takeClippingNodeToSprite(const GameItemData& item)
     initByItemData(item);
 }
 
-Node* ItemView::getTransItemCopy()
+Node* ItemView::getTransItemCopy(bool withArrow)
 {
     stopMotion();
     Node* load = effects::createContainer();
-    for (const Layer key : kCarriedLayers) {
-        const bool staysBehind = key == Layer::SeaAnimalOrArrow && _boardData.seaAnimal != 0;
-        if (!staysBehind)
-            effects::place(*load, releaseLayer(key), {0, 0}, 0);
-    }
+    if (withArrow && showsArrow())
+        effects::place(*load, releaseLayer(Layer::SeaAnimalOrArrow), {0, 0}, 0);
+    for (const Layer key : kCarriedLayers)
+        effects::place(*load, releaseLayer(key), {0, 0}, 0);
     _look = {};
     return load;
 }
 
 void ItemView::transToNext(Vec2 offset, Completion done)
 {
-    Node* load = replaceItemSprite(Layer::ConveyorItem, getTransItemCopy());
+    // The arrows have a texture of their own: left in their layer, they are all drawn together.
+    if (showsArrow())
+        getItemSprite(Layer::SeaAnimalOrArrow)->runAction(moveBy(kBeltSeconds, offset));
+    Node* load = replaceItemSprite(Layer::ConveyorItem, getTransItemCopy(false));
     load->runAction(sequence({moveBy(kBeltSeconds, offset), call(std::move(done))}));
 }
 
 void ItemView::transToOut(Vec2 offset)
 {
-    rideThroughDoor(getTransItemCopy(), {0, 0}, offset, {});
+    rideThroughDoor(getTransItemCopy(true), {0, 0}, offset, {});
 }
 
 void ItemView::transToIn(const GameItemData& item, const GameBoardData& cell, Vec2 offset, Completion done)
@@ -164,7 +166,7 @@ void ItemView::transToIn(const GameItemData& item, const GameBoardData& cell, Ve
     ItemView twin(*Node::create(), _cell);
     twin.buildCarriedFloors(cell);
     twin.initByItemData(item);
-    rideThroughDoor(twin.getTransItemCopy(), -offset, offset, std::move(done));
+    rideThroughDoor(twin.getTransItemCopy(true), -offset, offset, std::move(done));
 }
 
 void ItemView::rideThroughDoor(Node* load, Vec2 start, Vec2 offset, Completion done)

@@ -33,7 +33,8 @@ protected:
         const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
         return int(std::ranges::count_if(parent.getChildren(), [&](Node* child) {
             const auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            return sprite && sprite->getTexture() == frame->getTexture() && sprite->getTextureRect() == frame->getRect();
+            return sprite && sprite->getTexture() == frame->getTexture() &&
+                   sprite->getTextureRect() == frame->getRect();
         }));
     }
 
@@ -43,7 +44,9 @@ protected:
         level.step();
         ASSERT_TRUE(level.runToRest());
         EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
-        level.step(2 * 60);
+        // An idle shimmer may come and go.
+        for (int frame = 0; frame < 4 * 60 && drive::countLooseNodes(level.view()) > level.hud.hats; ++frame)
+            level.step();
         EXPECT_EQ(drive::countLooseNodes(level.view()), level.hud.hats);
     }
 
@@ -70,8 +73,15 @@ TEST_F(BoardView, FitsTheScreenAndMapsTouchesBackToCells)
 TEST_F(BoardView, TheFrameAndTheGoldOutlineFollowTheirShapes)
 {
     ViewedLevel level(textLevel({"1+gold 2+gold 3 # 4+gold", "2+gold # 1", "3 1 2+exit"}));
-    const std::map<std::string, int> frame{{"tile_center_02", 5}, {"tile_center", 4}, {"1", 8}, {"2", 16}, {"3", 8},
-                                           {"4", 4},              {"5", 4},           {"6", 2}, {"7", 2}};
+    const std::map<std::string, int> frame{{"tile_center_02", 5},
+                                           {"tile_center", 4},
+                                           {"1", 8},
+                                           {"2", 16},
+                                           {"3", 8},
+                                           {"4", 4},
+                                           {"5", 4},
+                                           {"6", 2},
+                                           {"7", 2}};
     for (const auto& [piece, count] : frame)
         EXPECT_EQ(countPictures(level.view(), "img/" + piece + ".png"), count) << piece;
     EXPECT_EQ(level.hud.hats, 1);
@@ -86,7 +96,9 @@ TEST_F(BoardView, TheFrameAndTheGoldOutlineFollowTheirShapes)
 TEST_F(BoardView, OpensFromTheMiddleAndClosesCompletely)
 {
     ViewedLevel level(soakLevel(1));
-    const auto opacityAt = [&](IntCoord cell) { return level.view().getItemView(cell).getGameItemSprite()->getOpacity(); };
+    const auto opacityAt = [&](IntCoord cell) {
+        return level.view().getItemView(cell).getGameItemSprite()->getOpacity();
+    };
     level.step(30);
     EXPECT_EQ(opacityAt({4, 4}), 255);
     EXPECT_EQ(opacityAt({0, 0}), 0);

@@ -88,9 +88,11 @@ TEST_F(Gallery, EverySoakLevelRestsInFewDrawCalls)
 
 TEST_F(Gallery, BlockersBreaking)
 {
-    ViewedLevel level(textLevel({"snow1 snow3 coin1 coin3 venom jar ground1 jewel3 ground3", "1- 2- 3- 4- 5- 6- 1- 2- 3-",
-                                 "ball roost2 3+dandelion 4+lock 5+grey 6+ice1 1+ice3 2+fenceU2 3+honey",
-                                 "raff . 1 2 1 3 4 5 6", ". . 4 1 5 6 2 3 4+ice5"}, "Lightup"));
+    ViewedLevel level(
+        textLevel({"snow1 snow3 coin1 coin3 venom jar ground1 jewel3 ground3", "1- 2- 3- 4- 5- 6- 1- 2- 3-",
+                   "ball roost2 3+dandelion 4+lock 5+grey 6+ice1 1+ice3 2+fenceU2 3+honey", "raff . 1 2 1 3 4 5 6",
+                   ". . 4 1 5 6 2 3 4+ice5"},
+                  "Lightup"));
     ASSERT_TRUE(level.runToRest());
     level.view().showUseProp(PropId::Hammer);
     tap(level.pointOf({3, 0}));
@@ -108,7 +110,38 @@ TEST_F(Gallery, BlockersBreaking)
     EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
 }
 
-TEST_F(Gallery, BetweenMoves)
+TEST_F(Gallery, OnTheWay)
+{
+    const auto shootFirst = [&](int number, const char* name, int frames, auto isUnderWay) {
+        ViewedLevel level(soakLevel(number));
+        drive::TouchBot bot(Bot::Style::Random, 1);
+        while ((frames > 0 || bot.isSwiping()) && !level.isOver() && bot.act(level.view())) {
+            level.step();
+            if (isUnderWay(level.board()) && --frames == 0)
+                screenshot(name);
+        }
+        EXPECT_LE(frames, 0) << name;
+    };
+    const auto has = [](ActionList GameBoardLogic::*list, GameItemActionType kind) {
+        return [=](const GameBoardLogic& board) {
+            return (board.*list).any([=](const auto& action) { return action.is(kind); });
+        };
+    };
+    using enum GameItemActionType;
+    shootFirst(5, "board_dig_strip", 9, [](const GameBoardLogic&) { return true; });
+    shootFirst(1, "board_opening", 28, [](const GameBoardLogic&) { return true; });
+    shootFirst(3, "board_portal", 4, has(&GameBoardLogic::fallingActions, FallPortal));
+    shootFirst(6, "board_furball", 14, has(&GameBoardLogic::gameActions, FurballTransfer));
+    shootFirst(6, "board_venom", 14, has(&GameBoardLogic::gameActions, VenomSpread));
+    shootFirst(7, "board_mix", 7, has(&GameBoardLogic::gameActions, SpecialMix));
+    shootFirst(8, "board_ball", 18, has(&GameBoardLogic::gameActions, BlackCuteBallUpdate));
+    shootFirst(9, "board_conveyor", 30, has(&GameBoardLogic::gameActions, ConveyorFloor));
+    shootFirst(10, "board_link", 30, has(&GameBoardLogic::gameActions, Transmission));
+    shootFirst(12, "board_dandelion", 55, has(&GameBoardLogic::gameActions, DandelionReplace));
+    shootFirst(12, "board_roost", 55, has(&GameBoardLogic::gameActions, RoostReplace));
+}
+
+TEST_F(Gallery, HintAndShuffle)
 {
     ViewedLevel level(soakLevel(kFirstMixedLevel));
     ASSERT_TRUE(level.runToRest());
@@ -118,18 +151,8 @@ TEST_F(Gallery, BetweenMoves)
     level.view().showUseProp(PropId::Shuffle);
     level.step(25);
     screenshot("board_shuffle");
-
-    // Each kind of action, the first time that it has been running for a while.
-    using enum GameItemActionType;
-    std::map<GameItemActionType, int> framesToShot{{SpecialMix, 6},    {VenomSpread, 12},  {FurballTransfer, 12},
-        {BlackCuteBallUpdate, 12}, {ConveyorFloor, 30}, {Transmission, 30}, {RoostReplace, 55}, {DandelionReplace, 55}};
-    level.frame = [&] {
-        step();
-        for (auto& [kind, frames] : framesToShot)
-            if (level.board().gameActions.any([kind = kind](const auto& action) { return action.is(kind); }) && --frames == 0)
-                screenshot(engine::format("board_action_%d", toInt(kind)));
-    };
-    EXPECT_TRUE(level.play(Bot::Style::Greedy));
+    ASSERT_TRUE(level.runToRest());
+    EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
 }
 
 /// Two neighbours that are swapped on a full board, and the frames after that at which they are worth a look.
@@ -145,9 +168,15 @@ TEST_P(Combinations, PlayOutAndLeaveTheBoardInOrder)
 {
     const auto& [name, pair, moments] = GetParam();
     // An item of colour 1 that is moved to the right completes a column.
-    const Rows rows{"2+src 3+src 4+src 5+src 6+src 2+src 3+src 4+src 5+src", "4 5 6 2 3 4 5 6 2", "6 2 3 4 5 6 2 3 1",
-                    "3 4 5 6 1 3 4 5 6", std::string("5 6 2 ") + pair + " 5 6 2 3", "2 3 4 5 1 2 3 4 5", "4 5 6 2 3 4 5 6 1",
-                    "1+ice5 2 3 4 5 6 2 3 4", "3 4 1+ice5 6 2 3 4 1 6+ice5"};
+    const Rows rows{"2+src 3+src 4+src 5+src 6+src 2+src 3+src 4+src 5+src",
+                    "4 5 6 2 3 4 5 6 2",
+                    "6 2 3 4 5 6 2 3 1",
+                    "3 4 5 6 1 3 4 5 6",
+                    std::string("5 6 2 ") + pair + " 5 6 2 3",
+                    "2 3 4 5 1 2 3 4 5",
+                    "4 5 6 2 3 4 5 6 1",
+                    "1+ice5 2 3 4 5 6 2 3 4",
+                    "3 4 1+ice5 6 2 3 4 1 6+ice5"};
     ViewedLevel level(textLevel(rows, "Lightup")); // a mode in which butterflies have something to aim at
     ASSERT_TRUE(level.runToRest());
     drag(level.pointOf({4, 3}), level.pointOf({4, 4}), 1);

@@ -5,6 +5,7 @@
 #include "board_view/tiles/TileDigBlock.h"
 #include "board_view/tiles/TileNode.h"
 #include "engine/rig/AnimationState.h"
+#include "engine/rig/data/Animation.h"
 #include "tests/board_view/support/ViewedLevel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/stage/Stage.h"
@@ -28,7 +29,8 @@ protected:
         std::vector<std::string> names;
         for (int frame = 0; frame < 5 * 60; ++frame, step()) {
             const auto& rig = dynamic_cast<const cc::Rig&>(*tile.getChildren().back());
-            if (const std::string& name = rig.getState()->current(0)->animation().name; names.empty() || name != names.back())
+            if (const std::string& name = rig.getState()->current(0)->animation().name;
+                names.empty() || name != names.back())
                 names.push_back(name);
         }
         return names;

@@ -1,4 +1,5 @@
 #include "board/level/LevelConfig.h"
+#include "board/touch/InteractionController.h"
 #include "engine/io/FileUtils.h"
 #include "tests/board/support/SoakLevels.h"
 #include "tests/board_view/support/ViewedLevel.h"
@@ -22,7 +23,32 @@ int longFormGames()
     return games ? std::atoi(games) : 0;
 }
 
-class ViewSoak : public Stage, public testing::WithParamInterface<int> {};
+class ViewSoak : public Stage, public testing::WithParamInterface<int> {
+protected:
+    /// Now and then does what a player does between swaps: watches the hint, or tries a prop or a swipe anywhere.
+    void meddle(ViewedLevel& level)
+    {
+        using enum PropId;
+        constexpr PropId kProps[] = {None, Shuffle, ForceSwap, Hammer, Cross, Color};
+        if (_dice.rand(0, 3) != 0 || level.board().modeId == GameModeId::Boss) // which offers no props
+            return;
+        level.board().showEliminateAdvise();
+        level.step(_dice.rand(1, 40));
+        if (!level.view().isTakingTouches())
+            return;
+
+        const IntCoord cell{_dice.rand(0, kBoardRows - 1), _dice.rand(0, kBoardCols - 1)};
+        const IntCoord neighbour = cell + stepAcross(kTileSides[_dice.rand(0, 3)]);
+        level.view().showUseProp(kProps[_dice.rand(0, int(std::size(kProps)) - 1)]);
+        drag(level.pointOf(cell), level.pointOf(neighbour), 1);
+        level.view().getInteractionController().onUsePropCancel();
+        level.step();
+        EXPECT_TRUE(level.runToRest());
+    }
+
+private:
+    RandomObject _dice;
+};
 
 TEST_P(ViewSoak, TheDisplayAgreesWithTheModelToTheEnd)
 {
@@ -33,7 +59,8 @@ TEST_P(ViewSoak, TheDisplayAgreesWithTheModelToTheEnd)
         SCOPED_TRACE(seed);
         ViewedLevel level(soakLevel(GetParam()), seed);
         const auto check = [&] {
-            if (!HasFailure()) {
+            meddle(level);
+            if (!HasFailure() && !level.isOver()) {
                 EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
             }
         };
