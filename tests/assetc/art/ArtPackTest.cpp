@@ -3,6 +3,7 @@
 #include "engine/rig/SkeletonNode.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/tilemap/TmxMap.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/stage/GLStage.h"
 #include "tools/assetc/Compilers.h"
@@ -60,6 +61,32 @@ TEST_F(ArtPack, TrimmedFramesKeepTheirPlaceAndTilesShowNoSeams)
     render();
     for (float x = 295; x < 360; ++x)
         ASSERT_THAT(pixel({x, 300}), test::looksLike(test::kGreen)) << x;
+}
+
+TEST_F(ArtPack, MapsStandTilesAndObjectsWhereTheSourceSays)
+{
+    ASSERT_THAT(compile(R"(
+        <picture name="post" box="60 60"><rect x="-5" y="-20" width="10" height="20" fill="red"/></picture>
+        <picture name="bush" box="60 60"><rect x="-9" y="-9" width="18" height="9" fill="lime"/></picture>
+        <map file="maps/m.tmx" width="320" height="320" groups="things none">
+          <ground>
+            <curve through="20,300 160,200 300,300"><path d="{curve}" fill="none" stroke="#00f" stroke-width="20"/></curve>
+          </ground>
+          <tiles picture="post" at="100,104" scale="2"/><tiles picture="bush" at="100,100"/>
+          <objects group="things" name="boat" animation="rock" at="30,40" lower="80"/>
+        </map>)"),
+                IsEmpty());
+    const TmxMap* map = add(TmxMap::create("maps/m.tmx"));
+    render();
+    EXPECT_THAT(pixel({160, 120}), test::looksLike(test::kBlue, 12));
+    EXPECT_THAT(pixel({100, 224}), test::looksLike(test::kRed)) << "the lower tile is in front";
+    EXPECT_THAT(pixel({92, 253}), test::looksLike(test::kRed));
+    EXPECT_THAT(pixel({92, 259}), test::looksLike(test::kBlack));
+
+    const ValueMap& boat = *map->getObjectGroup("things")->getObject("boat");
+    EXPECT_EQ(lookUp(boat, "y").asInt(), 200);
+    EXPECT_EQ(lookUp(boat, "animation").asString(), "rock");
+    EXPECT_THAT(map->getObjectGroup("none")->objects, IsEmpty());
 }
 
 TEST_F(ArtPack, SkeletonsMoveAsTheSourceDrawsThem)

@@ -99,7 +99,8 @@ struct WorldMap : test::DrivenGame {
     {
         namespace fs = std::filesystem;
         const fs::path root = engine::FileUtils::getAssetRoot();
-        for (const fs::path file : fs::recursive_directory_iterator(root)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            const fs::path& file = entry.path();
             const auto isLost = [&](const std::string& name) { return file.filename().string().starts_with(name); };
             const fs::path link = folder.path() / file.lexically_relative(root);
             if (fs::is_directory(file))
