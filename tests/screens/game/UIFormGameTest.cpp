@@ -3,7 +3,6 @@
 #include "board/level/LevelMapManager.h"
 #include "board/model/GameBoardLogic.h"
 #include "board_view/GameBoardView.h"
-#include "engine/io/FileUtils.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/java/JavaClasses.h"
 #include "platform/progress/UserManager.h"
@@ -48,12 +47,9 @@ struct GameForm : test::DrivenGame {
         board().movesLeft = 0;
         board().setGamePlayStatus(GamePlayStatus::Ended);
     }
-    /// Puts the board's test levels, which have every mode, in the place of the game's.
-    static int useTestLevel(GameModeId mode)
+    static int firstLevelOf(GameModeId mode)
     {
-        LevelMapManager& levels = *LevelMapManager::getInstance();
-        levels.initialize(
-            engine::FileUtils::getInstance().getStringFromFile(test::sourcePath("tests/board/soak/levels.json")));
+        const LevelMapManager& levels = *LevelMapManager::getInstance();
         int level = 1;
         while (levels.getGameModeType(level) != mode && level < levels.getLevelCount())
             ++level;
@@ -119,7 +115,7 @@ TEST_F(GameForm, ThePauseButtonClearsARealBannerOnly)
 
 TEST_F(GameForm, ALevelWithoutTargetsStartsAndATimedOneOffersNoMoves)
 {
-    const int level = useTestLevel(GameModeId::Classic);
+    const int level = firstLevelOf(GameModeId::Classic);
     play(level, 30);
     EXPECT_TRUE(form().findElement("scoreGoal")->isVisible());
 
@@ -161,7 +157,7 @@ TEST_F(GameForm, AWinIsSavedAndLeadsWhereThePlayersStandingSays)
 
 TEST_F(GameForm, WinningABossLevelOpensTheNextMap)
 {
-    const int level = useTestLevel(GameModeId::Order);
+    const int level = firstLevelOf(GameModeId::Order);
     play(level, 30);
     board().modeId = GameModeId::Boss;
     game.starsBefore = -1;
