@@ -12,7 +12,7 @@ void ClassicMode::initModeSpecial(const LevelConfig& config)
 
 void ClassicMode::update(float seconds)
 {
-    if (board.playStatus != GamePlayStatus::Playing || board.timeLimit < 1)
+    if (board.playStatus != GamePlayStatus::Playing || board.timeLimit < 1 || board.hud().isPlayerKeptWaiting())
         return;
     if (!reachEndCondition()) {
         board.elapsedTime += seconds;

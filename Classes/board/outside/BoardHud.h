@@ -19,6 +19,8 @@ public:
     virtual void setAllTouchEnable(bool) {}
 
     // Play
+    /// While the player is kept from the board, as by the opening or a pop-up, a timed level's clock stands.
+    virtual bool isPlayerKeptWaiting() const { return false; }
     virtual void refreshScore() {}
     /// The moves, or in a timed level the seconds, that are left.
     virtual void setMoveCountCallback(int /*count*/) {}

@@ -49,6 +49,7 @@ public:
 
     void setAllTouchEnable(bool enabled) override;
     void setbtSettingPauseEnable(bool enabled);
+    bool isPlayerKeptWaiting() const override;
     void refreshScore() override;
     void setMoveCountCallback(int count) override { showRemainStepsBlock(count); }
     void showRemainStepsBlock(int count);
@@ -113,6 +114,7 @@ private:
     engine::RefPtr<LevelTargetPanel> _targetPanel;
     int _startMoves = 0;
     bool _reviveAvailable = true;
+    bool _touchesEnabled = false;
     /// Guards what one run of the level defers.
     engine::Lifetime _run;
 };

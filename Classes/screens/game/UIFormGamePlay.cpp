@@ -38,8 +38,14 @@ constexpr float kStreakFlightSeconds = 0.3f;
 
 void UIFormGame::setAllTouchEnable(bool enabled)
 {
+    _touchesEnabled = enabled;
     setbtSettingPauseEnable(enabled);
     _boardView->setTouchEnable(enabled);
+}
+
+bool UIFormGame::isPlayerKeptWaiting() const
+{
+    return !_touchesEnabled || cc::UIManager::getInstance().isPopUpFormExit();
 }
 
 void UIFormGame::setbtSettingPauseEnable(bool enabled)

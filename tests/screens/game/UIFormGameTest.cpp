@@ -113,11 +113,19 @@ TEST_F(GameForm, ThePauseButtonClearsARealBannerOnly)
     EXPECT_FLOAT_EQ(UIFormGame::SettingsDelY, raised - usual);
 }
 
-TEST_F(GameForm, ALevelWithoutTargetsStartsAndATimedOneOffersNoMoves)
+TEST_F(GameForm, ATimedLevelStartsWithoutTargetsCountsOnlyPlayAndOffersNoMoves)
 {
     const int level = firstLevelOf(GameModeId::Classic);
     play(level, 30);
     EXPECT_TRUE(form().findElement("scoreGoal")->isVisible());
+
+    EXPECT_LT(board().elapsedTime, 0.1f) << "the clock stands during the opening";
+    driver.frames(60);
+    driver.press("battleui", "bt1");
+    driver.frames(300);
+    EXPECT_NEAR(board().elapsedTime, 1, 0.2) << "and during a pause";
+    driver.back();
+    driver.frames(60);
 
     board().elapsedTime = float(board().timeLimit);
     driver.waitUntil([] { return !getPopUpNames().empty(); }, "a pop-up");
@@ -253,7 +261,7 @@ TEST_F(GameForm, AReplayDropsWhatTheLastRunHadUnderWay)
 
 TEST_F(GameForm, ARestingBoardIsCheapAndNothingItShowsIsMissing)
 {
-    play(6, 7);
+    play(LevelMapManager::getInstance()->getLevelCount(), 7);
     driver.frames(120);
     EXPECT_LE(driver.stats().drawCalls, 25);
 
