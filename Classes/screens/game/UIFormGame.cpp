@@ -100,6 +100,7 @@ void UIFormGame::returnToMapAtOnce()
 void UIFormGame::initGame()
 {
     cc::SoundManager::getInstance().playMusic("music/music_game.mp3", true, 1, nullptr, true);
+    BigIntTools::init();
     const LevelConfig& config = *LevelDataManager::getInstance()->getLevelConfigByID(_level);
     _boardView = GameBoardView::createByGameBoardLogic(GameBoardLogic::create(_level, config), *this);
     _boardView->setVisible(false);
