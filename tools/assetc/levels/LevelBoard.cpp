@@ -220,14 +220,14 @@ private:
         };
         if (std::ranges::any_of(_level.cells, isPlanted))
             return;
-        for (auto& [at, cell] : _level.cells) {
-            if (at.row < kBoardRows && cell.has(TileConst::Animal) && !isColor(cell.colour) &&
-                !isSpecial(cell.special)) {
-                cell.colour = colour;
-                return;
-            }
-        }
-        _source["items"].fail("has too few animals for the level's colours");
+        std::vector<Level::Cell*> open;
+        for (auto& [at, cell] : _level.cells)
+            if (at.row < kBoardRows && cell.has(TileConst::Animal) && !isColor(cell.colour) && !isSpecial(cell.special))
+                open.push_back(&cell);
+        if (open.empty())
+            _source["items"].fail("has too few animals for the level's colours");
+        // Far apart, so that the player sees no pattern.
+        open[open.size() * toInt(colour) / (kColorCount + 1)]->colour = colour;
     }
 
     Level& _level;
