@@ -76,6 +76,8 @@ function(tarnaby_tests name)
     if(tests)
         add_executable(${name}-tests ${tests})
         target_link_libraries(${name}-tests PRIVATE ${arg_LINK} test_support GTest::gmock_main)
+        # Optimising a test takes far longer than running it.
+        target_compile_options(${name}-tests PRIVATE $<$<CONFIG:Release>:-O0>)
         gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                              NO_PRETTY_VALUES)
         add_dependencies(tests ${name}-tests)
