@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/SqlStatement.h"
 
 #include <sqlite3.h>
 
@@ -12,35 +13,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-/// Runs one statement with its texts bound in order, calling `onRow` for each row. Answers SQLite's result code.
-template <class OnRow = void (*)(sqlite3_stmt*)>
-int run(
-    sqlite3* database, const char* sql, std::initializer_list<std::string_view> texts = {},
-    OnRow onRow = [](sqlite3_stmt*) {})
-{
-    sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
-    const Statement statement(prepared, sqlite3_finalize);
-    int index = 0;
-    for (const std::string_view text : texts) {
-        if (result == SQLITE_OK)
-            result = sqlite3_bind_text(prepared, ++index, text.data(), int(text.size()), SQLITE_STATIC);
-    }
-    if (result != SQLITE_OK)
-        return result;
-    while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
-        onRow(prepared);
-    return result == SQLITE_DONE ? SQLITE_OK : result;
-}
-
-std::string columnText(sqlite3_stmt* row, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, size_t(sqlite3_column_bytes(row, column))) : std::string();
-}
 
 bool meansCorrupt(int result)
 {
@@ -101,15 +73,13 @@ int KeyValueStore::open()
 
     bool intact = true;
     if (result == SQLITE_OK)
-        result = run(database, "PRAGMA integrity_check(1)", {},
-                     [&](sqlite3_stmt* row) { intact = columnText(row, 0) == "ok"; });
+        result = SqlStatement(database, "PRAGMA integrity_check(1)").run([&](const SqlStatement& row) { intact = row.getColumnText(0) == "ok"; });
     if (!intact)
         return SQLITE_CORRUPT;
     if (result == SQLITE_OK)
-        result = run(database, "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        result = SqlStatement(database, "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL)").run();
     if (result == SQLITE_OK)
-        result = run(database, "SELECT key, value FROM saved", {},
-                     [&](sqlite3_stmt* row) { _values[columnText(row, 0)] = columnText(row, 1); });
+        result = SqlStatement(database, "SELECT key, value FROM saved").run([&](const SqlStatement& row) { _values[row.getColumnText(0)] = row.getColumnText(1); });
     return result;
 }
 
@@ -185,21 +155,21 @@ void KeyValueStore::commit()
         _changes.clear();
         return;
     }
-    run(_database.get(), "ROLLBACK");
+    SqlStatement(_database.get(), "ROLLBACK").run();
     log("Cannot save to %s: %s", _path.c_str(), sqlite3_errstr(result));
 }
 
 int KeyValueStore::writeChanges()
 {
     sqlite3* database = _database.get();
-    int result = run(database, "BEGIN IMMEDIATE");
+    int result = SqlStatement(database, "BEGIN IMMEDIATE").run();
     for (const auto& [key, value] : _changes) {
         if (result != SQLITE_OK)
             break;
-        result = value ? run(database, "INSERT OR REPLACE INTO saved VALUES (?, ?)", {key, *value})
-                       : run(database, "DELETE FROM saved WHERE key = ?", {key});
+        result = value ? SqlStatement(database, "INSERT OR REPLACE INTO saved VALUES (?, ?)").bindTexts({key, *value}).run()
+                       : SqlStatement(database, "DELETE FROM saved WHERE key = ?").bindTexts({key}).run();
     }
-    return result == SQLITE_OK ? run(database, "COMMIT") : result;
+    return result == SQLITE_OK ? SqlStatement(database, "COMMIT").run() : result;
 }
 
 } // namespace engine
