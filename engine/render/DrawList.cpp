@@ -5,9 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr uint16_t kQuadIndices[] = {0, 1, 2, 3, 2, 1};
-constexpr size_t kQuadVertices = 4;
-
 Vertex transformed(Vertex vertex, const Mat4& transform)
 {
     // Spelled out: this is the hottest loop of a frame, also in builds that inline nothing.

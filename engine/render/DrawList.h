@@ -11,6 +11,10 @@
 
 namespace engine {
 
+/// The two triangles of a Quad.
+inline constexpr uint16_t kQuadIndices[] = {0, 1, 2, 3, 2, 1};
+inline constexpr size_t kQuadVertices = 4;
+
 /// Which pixels a batch may touch. Every stencil clip in force owns one bit of the stencil buffer.
 struct ClipState {
     /// In whole pixels.

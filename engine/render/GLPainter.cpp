@@ -1,5 +1,6 @@
 #include "engine/render/GLPainter.h"
 
+#include "engine/render/QuadMesh.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextureCache.h"
 
@@ -59,7 +60,7 @@ void pointAtVertices(size_t firstVertex)
     point(kTexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, texCoords));
 }
 
-void fillBuffer(gl::Handle& buffer, GLenum kind, std::span<const std::byte> bytes)
+void fillBuffer(gl::Handle& buffer, GLenum kind, std::span<const std::byte> bytes, GLenum usage = GL_STREAM_DRAW)
 {
     if (!buffer) {
         GLuint name = 0;
@@ -67,13 +68,24 @@ void fillBuffer(gl::Handle& buffer, GLenum kind, std::span<const std::byte> byte
         buffer.reset(name, [](GLuint old) { glDeleteBuffers(1, &old); });
     }
     glBindBuffer(kind, buffer.get());
-    glBufferData(kind, GLsizeiptr(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    glBufferData(kind, GLsizeiptr(bytes.size()), bytes.data(), usage);
 }
 
 void bindBuffers(GLuint vertices, GLuint indices)
 {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void bindTexture(Texture2D* texture)
+{
+    (texture ? texture : TextureCache::getInstance().getWhiteTexture())->bind();
+}
+
+void drawIndexed(size_t firstVertex, size_t firstIndex, size_t indexCount)
+{
+    pointAtVertices(firstVertex);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, bufferOffset(firstIndex * sizeof(uint16_t)));
 }
 
 void drawCustom(const Batch& batch)
@@ -145,11 +157,28 @@ void GLPainter::upload(const DrawList& list)
 void GLPainter::draw(const Batch& batch, const Mat4& viewProjection)
 {
     getProgramState(batch).apply(viewProjection);
-    (batch.texture ? batch.texture.get() : TextureCache::getInstance().getWhiteTexture())->bind();
+    bindTexture(batch.texture);
     bindBuffers(_vertexBuffer.get(), _indexBuffer.get());
-    pointAtVertices(batch.firstVertex);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
-                   bufferOffset(batch.firstIndex * sizeof(uint16_t)));
+    drawIndexed(batch.firstVertex, batch.firstIndex, batch.indexCount);
+}
+
+void GLPainter::upload(QuadMesh& mesh)
+{
+    if (!mesh._vertexBuffer)
+        fillBuffer(mesh._vertexBuffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh._quads)), GL_STATIC_DRAW);
+    if (std::exchange(mesh._indicesStale, false) || !mesh._indexBuffer)
+        fillBuffer(mesh._indexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(mesh._indices)), GL_STATIC_DRAW);
+}
+
+void GLPainter::drawMesh(QuadMesh& mesh, const Material& material, const Mat4& matrix)
+{
+    upload(mesh);
+    applyBlend(material.blend);
+    (material.programState ? material.programState : ProgramState::getDefault())->apply(matrix);
+    bindTexture(material.texture);
+    bindBuffers(mesh._vertexBuffer.get(), mesh._indexBuffer.get());
+    for (const QuadMesh::Run& run : mesh._runs)
+        drawIndexed(run.firstVertex, run.firstIndex, run.indexCount);
 }
 
 ProgramState& GLPainter::getProgramState(const Batch& batch)
