@@ -73,13 +73,18 @@ int KeyValueStore::open()
 
     bool intact = true;
     if (result == SQLITE_OK)
-        result = SqlStatement(database, "PRAGMA integrity_check(1)").run([&](const SqlStatement& row) { intact = row.getColumnText(0) == "ok"; });
+        result = SqlStatement(database, "PRAGMA integrity_check(1)").run([&](const SqlStatement& row) {
+            intact = row.getColumnText(0) == "ok";
+        });
     if (!intact)
         return SQLITE_CORRUPT;
     if (result == SQLITE_OK)
-        result = SqlStatement(database, "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL)").run();
+        result = SqlStatement(database, "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+                     .run();
     if (result == SQLITE_OK)
-        result = SqlStatement(database, "SELECT key, value FROM saved").run([&](const SqlStatement& row) { _values[row.getColumnText(0)] = row.getColumnText(1); });
+        result = SqlStatement(database, "SELECT key, value FROM saved").run([&](const SqlStatement& row) {
+            _values[row.getColumnText(0)] = row.getColumnText(1);
+        });
     return result;
 }
 
@@ -166,8 +171,9 @@ int KeyValueStore::writeChanges()
     for (const auto& [key, value] : _changes) {
         if (result != SQLITE_OK)
             break;
-        result = value ? SqlStatement(database, "INSERT OR REPLACE INTO saved VALUES (?, ?)").bindTexts({key, *value}).run()
-                       : SqlStatement(database, "DELETE FROM saved WHERE key = ?").bindTexts({key}).run();
+        result =
+            value ? SqlStatement(database, "INSERT OR REPLACE INTO saved VALUES (?, ?)").bindTexts({key, *value}).run()
+                  : SqlStatement(database, "DELETE FROM saved WHERE key = ?").bindTexts({key}).run();
     }
     return result == SQLITE_OK ? SqlStatement(database, "COMMIT").run() : result;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/drawn/RenderTexture.h"
 #include "vornCore/component/base/Tools.h"
+#include "vornCore/component/object/GameObjectManager.h"
 #include "vornCore/component/shader/SpriteBlur.h"
 
 namespace cc {
@@ -16,6 +17,7 @@ constexpr float kBlurSamples = 4;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr int kBelowPopUps = -1;
+constexpr int kFadeAwayTag = 1;
 
 /// A render texture is upside down.
 engine::Sprite* fillWindow(engine::Sprite* sprite)
@@ -23,6 +25,20 @@ engine::Sprite* fillWindow(engine::Sprite* sprite)
     sprite->setFlippedY(true);
     sprite->setPosition(engine::Director::getInstance().getWinSize().toVec2() / 2.f);
     return sprite;
+}
+
+void fadeAway(engine::Node& node)
+{
+    node.stopAllActions();
+    node.runAction(act::sequence({act::fadeOut(kFadeOutSeconds), act::hide()}))->setTag(kFadeAwayTag);
+}
+
+void fadeBack(engine::Node& node)
+{
+    if (node.isVisible() && !node.getActionByTag(kFadeAwayTag))
+        return;
+    node.stopAllActions();
+    node.runAction(act::sequence({act::show(), act::fadeIn(kFadeInSeconds)}));
 }
 
 } // namespace
@@ -41,14 +57,16 @@ void UIBlurBackground::show(engine::Node& layer)
     _container->setVisible(true);
     _container->setOpacity(0);
     _container->runAction(act::fadeIn(kFadeInSeconds));
+    if (engine::Node* objects = GameObjectManager::getInstance().getRootNode())
+        fadeAway(*objects);
 }
 
 void UIBlurBackground::hide()
 {
-    if (!_container || !_container->isVisible())
-        return;
-    _container->stopAllActions();
-    _container->runAction(act::sequence({act::fadeOut(kFadeOutSeconds), act::hide()}));
+    if (_container && _container->isVisible())
+        fadeAway(*_container);
+    if (engine::Node* objects = GameObjectManager::getInstance().getRootNode())
+        fadeBack(*objects);
 }
 
 void UIBlurBackground::capture()

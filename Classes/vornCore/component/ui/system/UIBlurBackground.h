@@ -12,7 +12,8 @@ namespace cc {
 /// The blurred copy of the screen that can lie behind the pop-ups of a scene.
 class UIBlurBackground {
 public:
-    /// Captures the running scene and fades the copy in below the children of `layer`.
+    /// Captures the running scene and fades the copy in below the children of `layer`. The scene objects, which the
+    /// copy stands in for, fade out until `hide`.
     void show(engine::Node& layer);
     void hide();
 

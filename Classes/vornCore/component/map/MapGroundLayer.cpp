@@ -1,0 +1,48 @@
+#include "vornCore/component/map/MapGroundLayer.h"
+
+#include "vornCore/component/base/Cascading.h"
+#include "vornCore/component/map/MapManager.h"
+
+#include <algorithm>
+
+namespace cc {
+
+bool MapGroundLayer::init(const MulitLayerData* data)
+{
+    if (!data)
+        return false;
+    _ground = GroundTiles(MapManager::getInstance().mapData, *data);
+    _meshes.clear();
+    cascading(this)->setContentSize(_ground.getContentSize());
+    setPosition(0, 0);
+    return true;
+}
+
+CellBounds MapGroundLayer::getBounds() const
+{
+    const auto tiles = _ground.getTiles();
+    if (tiles.empty())
+        return {};
+    if (getUsedImages().size() > 1)
+        return _ground.getWholeLayer();
+    const auto [leftmost, rightmost] = std::ranges::minmax(tiles, {}, &GroundTiles::Tile::column);
+    return {leftmost.column, rightmost.column, tiles.front().row, tiles.back().row};
+}
+
+void MapGroundLayer::updateTotalQuads()
+{
+    if (!_meshes.empty())
+        return;
+    for (const int image : getUsedImages())
+        _meshes[image] = engine::makeRef<engine::QuadMesh>(_ground.makeQuads(image));
+}
+
+void MapGroundLayer::draw(engine::Renderer& renderer, const engine::Mat4& transform)
+{
+    updateTotalQuads();
+    for (const int image : getUsedImages())
+        _meshes[image]->draw(renderer, {_ground.getTexture(image), getGLProgramState(), {}}, transform,
+                             getGlobalZOrder());
+}
+
+} // namespace cc
