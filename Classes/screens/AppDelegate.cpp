@@ -2,10 +2,12 @@
 
 #include "engine/scene/Director.h"
 #include "platform/java/ClientSDK.h"
+#include "platform/service/ServerFunction.h"
 #include "screens/StartupConfig.h"
 #include "screens/scenes/PreloadScene.h"
 #include "vornCore/component/base/GlobleConfig.h"
 #include "vornCore/component/data/FileEncryptManager.h"
+#include "vornCore/component/ui/richText/UIRichTextSimple.h"
 
 #include <cstdlib>
 
@@ -33,6 +35,9 @@ void setUpFramework()
     config.screenSize = kDesign;
     config.halfScreenSize = {kDesign.width / 2, kDesign.height / 2};
     config.useEncryptImage = true;
+    // The client is made at its first use, since that starts a request.
+    cc::UIRichTextSimple::setImageFetcher(
+        [](const std::string& url, auto done) { cc::ServerFunction::getInstance().cacheImage(url, std::move(done)); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/backend/Window.h"
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/Browser.h"
 #include "engine/render/GLContext.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/View.h"
@@ -113,10 +114,12 @@ Window::Window(const std::string& title, Size size, bool fitDisplay, const GLCon
         fail("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
     gl::contextCreated();
+    setBrowser([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 }
 
 Window::~Window()
 {
+    setBrowser({});
     gl::contextDestroyed();
 }
 

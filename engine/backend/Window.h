@@ -15,7 +15,7 @@ struct GLContextAttributes;
 class View;
 
 /// A resizable desktop window with the GL context that the engine draws into. The mouse is a finger, and Escape is the
-/// back key.
+/// back key. While it is open, web addresses go to the desktop's browser.
 class Window {
 public:
     /// With `fitDisplay` it shrinks, keeping its shape, to fit on the desktop. Throws std::runtime_error, with a line

@@ -35,6 +35,8 @@ public:
 
     void setContentSize(Size size) override;
     Widget* getWidgetParent() const;
+    /// False where it, or a widget above it, is disabled or clipped away.
+    bool isReachableAt(Vec2 worldPoint) const;
 
 protected:
     /// Null, and reported, when there is no such picture. An empty name is not reported.
@@ -50,7 +52,6 @@ protected:
     virtual bool clipsTouches() const { return false; }
 
 private:
-    bool isReachableAt(Vec2 worldPoint) const;
     void follow(TouchPhase phase, const Touch& touch);
 
     RefPtr<TouchListener> _listener;

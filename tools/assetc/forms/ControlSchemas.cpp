@@ -25,6 +25,9 @@ constexpr std::string_view kGravities[] = {"left", "right", "center", "top", "bo
 constexpr std::string_view kSnaps[] = {"none", "center", "bothEnds", "left", "right", "top", "bottom"};
 constexpr std::string_view kHorizontal[] = {"left", "center", "right"};
 constexpr std::string_view kVertical[] = {"top", "middle", "bottom"};
+constexpr std::string_view kInputModes[] = {"any", "email", "integer", "phone", "url", "decimal"};
+constexpr std::string_view kInputFlags[] = {"none", "password", "capitalizeWords", "upperCase", "lowerCase"};
+constexpr std::string_view kReturnTypes[] = {"default", "done", "send", "search", "go", "next"};
 constexpr std::string_view kVideoSources[] = {"file", "url"};
 constexpr std::string_view kWraps[] = {"repeat", "mirror", "edge", "border"};
 constexpr std::string_view kShownLabels[] = {"all", "none", "selected", "unselected"};
@@ -73,7 +76,7 @@ std::vector<ControlSchema> makeSchemas()
         {"list", common + Fields{
             {"direction", Choice, R"("vertical")", kScrollDirections}, {"bounce", Flag, "true"},
             {"gravity", Choice, R"("center")", kGravities}, {"margin", Number}, {"inertia", Flag, "true"},
-            {"snap", Choice, "", kSnaps}, {"scrollBar", Flag}, {"scrollBarOffset", IntPoint}}},
+            {"snap", Choice, "", kSnaps}, {"scrollBar", Flag}, {"scrollBarOffset", IntPoint, "[10, 20]"}}},
         {"skillButton", button + Fields{{"font", Text}, unused, {"color", Color, kWhite}, {"extra", Int}}, "mask"},
         {"joystick", joystick, "stick"},
         {"slider", common + Fields{
@@ -85,7 +88,8 @@ std::vector<ControlSchema> makeSchemas()
         {"editBox", common + Fields{
             {"image", Text}, {"text", Text}, {"placeholder", Text}, {"color", Color, kBlack},
             {"placeholderColor", Color, R"("#808080")"}, {"fontSize", Int, "32"}, {"placeholderSize", Int, "32"},
-            {"maxLength", Int}, {"inputMode", Int}, {"inputFlag", Int}, {"returnType", Int}}},
+            {"maxLength", Int}, {"inputMode", Choice, "", kInputModes}, {"inputFlag", Choice, "", kInputFlags},
+            {"returnType", Choice, "", kReturnTypes}}},
         {"fourWayJoystick", joystick + Fields{
             {"upSector", IntPoint, "[0, 45]"}, {"rightSector", IntPoint, "[90, 45]"},
             {"downSector", IntPoint, "[180, 45]"}, {"leftSector", IntPoint, "[270, 45]"},

@@ -1,6 +1,7 @@
 #include "vornCore/component/ui/UIManager.h"
 
 #include "engine/core/Scheduler.h"
+#include "vornCore/component/ui/media/UIVideoPlayBoxCache.h"
 
 namespace cc {
 namespace {
@@ -27,6 +28,7 @@ void UIManager::initUISystem(engine::Node* scene)
     removeAllUIRefreshFunctions();
     removeAllSpecialUIRefreshFunction();
     _blur = {};
+    UIVideoPlayBoxCache::getInstance().clear();
 
     engine::Node* root = addLayer(scene, kRootZ);
     _formLayer = addLayer(root, kFormLayerZ);
