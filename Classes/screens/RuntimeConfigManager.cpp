@@ -16,6 +16,7 @@
 #include "screens/forms/UIFormWin.h"
 #include "screens/game/UIFormGame.h"
 #include "screens/game/UIFormGoal.h"
+#include "screens/guides/GameTeachStep.h"
 #include "screens/scenes/CoverScene.h"
 #include "screens/scenes/Curtain.h"
 #include "screens/scenes/GameScene.h"
@@ -67,6 +68,12 @@ void RuntimeConfigManager::registerScenes()
     registerScene<LoadingScene>(GameState::Loading);
     registerScene<GameScene>(GameState::Board);
     registerScene<MainScene>(GameState::WorldMap);
+}
+
+void RuntimeConfigManager::registerTeachType()
+{
+    cc::registerUIDefaultTeachType();
+    registerUICustomizeTeachType();
 }
 
 void RuntimeConfigManager::enterToNextScene(GameState state, bool withCurtain)

@@ -13,6 +13,7 @@ public:
 
     void registerUI();
     void registerScenes();
+    void registerTeachType();
 
     /// With the curtain, the scene changes once that has closed; without a running scene it then does not change.
     void enterToNextScene(GameState state, bool withCurtain);

@@ -4,6 +4,7 @@
 #include "platform/reports/DcUtil.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "vornCore/component/ui/teach/TeachManager.h"
 
 namespace vorn {
 
@@ -20,6 +21,11 @@ void GameServices::trackEvent(std::string_view name)
 void GameServices::statsLevelPopCount(int level, std::string_view key, int value)
 {
     DcUtil::statsLevelPopCount(level, std::string(key), value);
+}
+
+bool GameServices::isGuideRunning() const
+{
+    return cc::TeachManager::getInstance().isRunning();
 }
 
 PrevProp GameServices::getPrevProp() const

@@ -11,6 +11,7 @@ public:
     void playSound(std::string_view path) override;
     void trackEvent(std::string_view name) override;
     void statsLevelPopCount(int level, std::string_view key, int value) override;
+    bool isGuideRunning() const override;
     PrevProp getPrevProp() const override;
 };
 

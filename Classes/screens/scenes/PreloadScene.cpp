@@ -22,6 +22,7 @@
 #include "vornCore/component/scene/GameStateManager.h"
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/UIManager.h"
+#include "vornCore/component/ui/teach/TeachDataManager.h"
 
 namespace vorn {
 namespace {
@@ -48,6 +49,12 @@ void loadForms()
 {
     cc::UIManager::getInstance().initUIDataWithFile("UI/uiform.bin");
     cc::UIManager::getInstance().initUIControlDataWithFile("UI/uicontrol.bin");
+}
+
+void loadGuides()
+{
+    cc::TeachDataManager::getInstance().initWithFile("teachData.bin");
+    RuntimeConfigManager::getInstance().registerTeachType();
 }
 
 void registerFormsAndScenes()
@@ -102,6 +109,7 @@ constexpr Stage kStages[] = {
     {1, loadEditorData},
     {2, buildRunData},
     {3, loadForms},
+    {4, loadGuides},
     {5, registerFormsAndScenes},
     {7, loadActions},
     {8, loadSheets},

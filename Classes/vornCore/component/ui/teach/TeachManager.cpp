@@ -55,6 +55,7 @@ void TeachManager::setTeachEnd()
     if (!layer)
         return;
     clear();
+    UIManager::getInstance().setIgnoreScrollCheck(false); // a guide that is cut short must not leave lists disabled
     engine::post(layer, [this, layer] {
         layer->removeFromParent();
         if (const auto callback = onTeachEnd)
