@@ -1,20 +1,20 @@
 #include "board/action/ActionList.h"
 
-GameBoardActionDataSet& ActionList::add(ActionPtr action)
+GameBoardActionDataSet& ActionList::addActionToList(ActionPtr action)
 {
     const int slot = int(std::ranges::find(_slots, nullptr) - _slots.begin());
     if (slot == slotCount())
         _slots.emplace_back();
-    replace(slot, std::move(action));
+    setActionFromList(slot, std::move(action));
     return *_slots[slot];
 }
 
-void ActionList::remove(int slot)
+void ActionList::removeActionFromList(int slot)
 {
-    replace(slot, nullptr);
+    setActionFromList(slot, nullptr);
 }
 
-void ActionList::replace(int slot, ActionPtr action)
+void ActionList::setActionFromList(int slot, ActionPtr action)
 {
     if (slot < 0 || slot >= slotCount())
         return;

@@ -8,12 +8,12 @@
 class ActionList {
 public:
     /// Takes the first empty slot, else a new one. Returns the action, for the caller to fill in its parameters.
-    GameBoardActionDataSet& add(ActionPtr action);
+    GameBoardActionDataSet& addActionToList(ActionPtr action);
     /// Drops the action without calling its `onDone`.
-    void remove(int slot);
-    void remove(const GameBoardActionDataSet& action) { remove(action.slot); }
+    void removeActionFromList(int slot);
+    void removeActionFromList(const GameBoardActionDataSet& action) { removeActionFromList(action.slot); }
     /// Puts `action` in the place of whatever an existing slot holds.
-    void replace(int slot, ActionPtr action);
+    void setActionFromList(int slot, ActionPtr action);
 
     int slotCount() const { return int(_slots.size()); }
     /// Null for an empty slot.

@@ -16,7 +16,6 @@ enum class ActionState : int32_t {
     None,
     Pass,
     Waiting1,
-    Doing,
     Update,
     Add,
     Replace,
@@ -37,7 +36,6 @@ enum class ActionState : int32_t {
     Up,
     Down,
     Over,
-    Finished, ///< a second final word, for plans that tell two endings apart
 };
 
 /// How long two items take to change places.

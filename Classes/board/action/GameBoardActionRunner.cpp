@@ -19,12 +19,12 @@ void makeBlocker(GameBoardLogic& board, IntCoord at)
     FallingItemLogic::preUpdateHelpMap(board);
 }
 
-void redrawFlown(GameBoardLogic& board, Action& action)
+void runningGameItemRefresh_Item_Flying(GameBoardLogic& board, Action& action)
 {
     board.items[action.cellA].needViewUpdate = true;
 }
 
-void spreadVenom(GameBoardLogic& board, Action& action)
+void runningGameItem_Venom_Spread(GameBoardLogic& board, Action& action)
 {
     board.items[action.cellB].changeToVenom();
     makeBlocker(board, action.cellB);
@@ -36,7 +36,7 @@ void redrawConverted(GameBoardLogic& board, Action& action)
         board.items[at].needViewUpdate = true;
 }
 
-void landBlackCuteBall(GameBoardLogic& board, Action& action)
+void runningGameItemActionBlackCuteBallUpdate(GameBoardLogic& board, Action& action)
 {
     if (action.cellB.isNone())
         return;
@@ -75,7 +75,7 @@ void finishBeltMove(GameBoardLogic& board, Action& action)
     board.gameMode->afterStable(action.cellB);
 }
 
-void destroyArea(GameBoardLogic& board, Action& action)
+void runningGameItemActionDestroyArea(GameBoardLogic& board, Action& action)
 {
     for (const IntCoord at : CellRange(action.cellA, action.cellB)) {
         SpecialCoverLogic::specialCoverLightUpAtPos(board, at, 1, true);
@@ -88,7 +88,7 @@ void destroyArea(GameBoardLogic& board, Action& action)
     board.setNeedCheckFalling();
 }
 
-void lockItem(GameBoardLogic& board, Action& action)
+void runningGameItem_Lock_Product(GameBoardLogic& board, Action& action)
 {
     board.items[action.cellA].addLock();
     makeBlocker(board, action.cellA);
@@ -104,7 +104,7 @@ void layGoldFloor(GameBoardLogic& board, Action& action)
     board.tryDoOrderList(action.cellA, orders::kGold);
 }
 
-void finishFlip(GameBoardLogic& board, Action& action)
+void runningGameItemActionFlipFloor(GameBoardLogic& board, Action& action)
 {
     board.addNeedCheckMatchPoint(action.cellA);
     board.checkItemBlock(action.cellA);
@@ -138,22 +138,22 @@ using enum ActionState;
 using enum Ending;
 
 constexpr Handshake kHandshakes[] = {
-    {Kind::RefreshFlight, LastFrame, nullptr, Pass, redrawFlown, Waiting1},
+    {Kind::RefreshFlight, LastFrame, nullptr, Pass, runningGameItemRefresh_Item_Flying, Waiting1},
     {Kind::CrystalChange, LastFrame},
-    {Kind::VenomSpread, OnViewsWord, nullptr, Replace, spreadVenom, ReplaceView},
+    {Kind::VenomSpread, OnViewsWord, nullptr, Replace, runningGameItem_Venom_Spread, ReplaceView},
     {Kind::FurballTransfer, OnViewsWord},
     {Kind::RoostReplace, OnViewsWord, nullptr, Replace, redrawConverted},
     {Kind::DandelionReplace, OnViewsWord, nullptr, Replace, redrawConverted},
-    {Kind::BlackCuteBallUpdate, OnViewsWord, finishBlackCuteBall, Replace, landBlackCuteBall},
+    {Kind::BlackCuteBallUpdate, OnViewsWord, finishBlackCuteBall, Replace, runningGameItemActionBlackCuteBallUpdate},
     {Kind::Transmission, OnViewsWord, finishBeltMove, MoveOver, deliverBeltLoad, ReInitView},
     {Kind::ConveyorFloor, OnViewsWord, finishBeltMove, MoveOver, deliverBeltLoad, ReInitView},
-    {Kind::LockProduct, OnViewsWord, lockItem},
+    {Kind::LockProduct, OnViewsWord, runningGameItem_Lock_Product},
     {Kind::GoldFloor, OnViewsWord, layGoldFloor},
     {Kind::OctopusForbid, AtOnce, lowerOctopusLevel},
-    {Kind::DestroyArea, AtOnce, destroyArea},
+    {Kind::DestroyArea, AtOnce, runningGameItemActionDestroyArea},
     {Kind::DyeFloor, AtOnce},
     {Kind::CollectFloor, AtOnce},
-    {Kind::FlipFloor, AtOnce, finishFlip},
+    {Kind::FlipFloor, AtOnce, runningGameItemActionFlipFloor},
 };
 
 /// Null for the kinds that only count down.
@@ -189,7 +189,7 @@ void complete(GameBoardLogic& board, Action& action, const Handshake& handshake)
         handshake.finish(board, action);
     // `onDone` may end the turn, which must find the list without this action.
     const auto onDone = std::move(action.onDone);
-    board.gameActions.remove(action);
+    board.gameActions.removeActionFromList(action);
     if (onDone)
         onDone();
 }
@@ -209,7 +209,7 @@ void expire(GameBoardLogic& board, Action& action)
         board.setNeedCheckFalling();
     }
     if (!action.is(Kind::BrownFurballSpecialMark))
-        board.gameActions.remove(action);
+        board.gameActions.removeActionFromList(action);
 }
 
 } // namespace

@@ -80,7 +80,9 @@ void GameBoardLogic::runRules()
     ItemHalfStableCheckLogic::checkAllMap(*this);
     MatchItemLogic::checkPossibleMatch(*this);
     isBusy |= DestroyItemLogic::update(*this);
-    isBusy |= FallingItemLogic::FallingGameItemCheck(*this);
+    // Where portals form a ring, items that were at rest go round again as soon as the board wakes.
+    if (!DestructionPlanLogic::isCombinationWindingUp(*this))
+        isBusy |= FallingItemLogic::FallingGameItemCheck(*this);
     isBusy |= FallingItemExecutorLogic::update(*this);
     ItemHalfStableCheckLogic::checkElasticAnimation(*this);
     isBusy = isBusy || gameActions.any(finishesMatch);

@@ -78,7 +78,7 @@ BoardServices& GameBoardLogic::services() const
 
 void GameBoardLogic::addSwapAction(ActionPtr action)
 {
-    swapActions.add(std::move(action));
+    swapActions.addActionToList(std::move(action));
     stateMachine->onStartSwap();
 }
 

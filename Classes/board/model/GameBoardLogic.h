@@ -67,14 +67,20 @@ public:
     void setNeedCheckGoldBlock(bool need) { needCheckGoldBlock = need; }
 
     // Queueing. Each returns the action, for the caller to fill in its parameters.
-    GameBoardActionDataSet& addGameAction(ActionPtr action) { return gameActions.add(std::move(action)); }
+    GameBoardActionDataSet& addGameAction(ActionPtr action) { return gameActions.addActionToList(std::move(action)); }
     GameBoardActionDataSet& addDestructionPlanAction(ActionPtr action)
     {
-        return destructionPlans.add(std::move(action));
+        return destructionPlans.addActionToList(std::move(action));
     }
-    GameBoardActionDataSet& addDestroyAction(ActionPtr action) { return destroyActions.add(std::move(action)); }
-    GameBoardActionDataSet& addPropAction(ActionPtr action) { return propActions.add(std::move(action)); }
-    GameBoardActionDataSet& addFallingAction(ActionPtr action) { return fallingActions.add(std::move(action)); }
+    GameBoardActionDataSet& addDestroyAction(ActionPtr action)
+    {
+        return destroyActions.addActionToList(std::move(action));
+    }
+    GameBoardActionDataSet& addPropAction(ActionPtr action) { return propActions.addActionToList(std::move(action)); }
+    GameBoardActionDataSet& addFallingAction(ActionPtr action)
+    {
+        return fallingActions.addActionToList(std::move(action));
+    }
     void addSwapAction(ActionPtr action);
     /// Adds the points, if there are any, and queues their pop-up.
     void addScoreAction(int points, IntCoord cell, float frames = 1);

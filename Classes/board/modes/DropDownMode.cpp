@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kDefaultSpawnDensity = 5;
 constexpr int kPlacementDraws = 300;
 constexpr int kIngredientPoints = 1000;
 constexpr int kCollectFrames = 18;
@@ -17,8 +16,6 @@ constexpr int kCollectFrames = 18;
 void DropDownMode::initModeSpecial(const LevelConfig& config)
 {
     board.ingredientTarget = config.ingredients;
-    board.ingredientSpawnDensity =
-        config.ingredientSpawnDensity != 0 ? config.ingredientSpawnDensity : kDefaultSpawnDensity;
     if (!board.ingredientProducers.empty())
         placeIngredients(config.numIngredientsOnScreen);
 }

@@ -11,9 +11,9 @@ InteractionController::InteractionController(GameBoardLogic& board) : _board(boa
 
 void InteractionController::setInteraction(BaseInteraction& interaction)
 {
-    _current->onExit();
-    _current = &interaction;
-    _current->onEnter();
+    _currentInteraction->onExit();
+    _currentInteraction = &interaction;
+    _currentInteraction->onEnter();
 }
 
 bool InteractionController::onUseProp(PropId prop)

@@ -15,7 +15,7 @@ public:
     /// Makes the swap interaction current.
     void init() { setInteraction(_normalSwap); }
     void setInteraction(BaseInteraction& interaction);
-    BaseInteraction& getCurrentInteraction() const { return *_current; }
+    BaseInteraction& getCurrentInteraction() const { return *_currentInteraction; }
 
     /// True when the prop is now armed and waits for a touch. The shuffle needs none, and is used at once.
     bool onUseProp(PropId prop);
@@ -38,6 +38,6 @@ private:
     CrossInteraction _cross{_board, *this};
     ColorInteraction _color{_board, *this};
     ForceSwapInteraction _forceSwap{_board, *this};
-    BaseInteraction* _current = &_normalSwap;
+    BaseInteraction* _currentInteraction = &_normalSwap;
     PropId _activePropId = PropId::None;
 };

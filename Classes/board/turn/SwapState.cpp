@@ -11,6 +11,27 @@ constexpr int kSwapBackFrames = 8;
 /// How far the items get towards each other when a fence is in the way.
 constexpr float kFencedReach = 0.25f;
 
+void slideItems(GameBoardLogic& board, const GameBoardActionDataSet& action, float reach)
+{
+    board.display().playSwap(action.cellA, action.cellB, reach, framesToSeconds(action.countdown));
+}
+
+void runSwapItemAction(GameBoardLogic& board, const GameBoardActionDataSet& action)
+{
+    slideItems(board, action, 1);
+}
+
+void runSwapItemActionFun(GameBoardLogic& board, const GameBoardActionDataSet& action)
+{
+    slideItems(board, action, kFencedReach);
+}
+
+void runSwapItemFailedAction(GameBoardLogic& board, const GameBoardActionDataSet& action)
+{
+    slideItems(board, action, 0);
+    board.playSound("sounds/battle_nochange.mp3");
+}
+
 } // namespace
 
 void SwapState::update(float)
@@ -45,22 +66,18 @@ void SwapState::runSwapActionLogic(GameBoardActionDataSet& action)
             next = &machine.waitingState;
         break;
     }
-    board.swapActions.remove(action);
+    board.swapActions.removeActionFromList(action);
 }
 
 void SwapState::runSwapActionView(GameBoardActionDataSet& action)
 {
-    const auto slide = [&](float reach) {
-        board.display().playSwap(action.cellA, action.cellB, reach, framesToSeconds(action.countdown));
-    };
     switch (action.boardKind()) {
     case GameBoardActionType::Swap:
-        return slide(1);
+        return runSwapItemAction(board, action);
     case GameBoardActionType::FencedSwap:
-        return slide(kFencedReach);
+        return runSwapItemActionFun(board, action);
     case GameBoardActionType::SwapBack:
-        slide(0);
-        return board.playSound("sounds/battle_nochange.mp3");
+        return runSwapItemFailedAction(board, action);
     case GameBoardActionType::TapSpecial:
         return;
     }
@@ -68,7 +85,7 @@ void SwapState::runSwapActionView(GameBoardActionDataSet& action)
 
 void SwapState::swapBack(const GameBoardActionDataSet& action, int frames)
 {
-    board.swapActions.replace(
+    board.swapActions.setActionFromList(
         action.slot, GameBoardActionDataSet::create(GameBoardActionType::SwapBack, frames, action.cellA, action.cellB));
 }
 

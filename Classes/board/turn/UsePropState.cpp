@@ -7,6 +7,8 @@
 #include "board/modes/MoveMode.h"
 #include "board/rules/bomb/BombItemLogic.h"
 #include "board/rules/bomb/SpecialCoverLogic.h"
+#include "board/rules/plans/PlanFrames.h"
+#include "board/rules/plans/PlanPower.h"
 #include "board/rules/swap/SwapItemLogic.h"
 #include "board/turn/StateMachine.h"
 
@@ -16,7 +18,6 @@ using Action = GameBoardActionDataSet;
 using Kind = GameItemActionType;
 
 constexpr int kReviveMoves = 8;
-constexpr int kSweepFrames = 30;
 
 /// The plan that the colour prop starts on an item.
 struct ColorPlan {
@@ -30,15 +31,15 @@ ColorPlan colorPlanFor(AnimalTypeConfig special)
     switch (special) {
     case AnimalTypeConfig::RowLine:
     case AnimalTypeConfig::ColumnLine:
-        return {Kind::ColorLine, 3000, 4};
+        return {Kind::ColorLine, planFrames::kColorBomb, planPower::kBirdLine};
     case AnimalTypeConfig::Wrap:
-        return {Kind::ColorWrap, 3000, 4.5f};
+        return {Kind::ColorWrap, planFrames::kColorBomb, planPower::kBirdWrap};
     case AnimalTypeConfig::Butterfly:
-        return {Kind::ColorButterfly, 3000, 4.5f};
+        return {Kind::ColorButterfly, planFrames::kColorBomb, planPower::kBirdWrap};
     case AnimalTypeConfig::ColorBomb:
-        return {Kind::ColorColor, 10000, 5};
+        return {Kind::ColorColor, planFrames::kPair, planPower::kBirdBird};
     default:
-        return {Kind::ColorClear, 3000, 1};
+        return {Kind::ColorClear, planFrames::kColorBomb, planPower::kPlain};
     }
 }
 
@@ -76,9 +77,9 @@ void useForceSwap(GameBoardLogic& board, IntCoord first, IntCoord second)
 void useCross(GameBoardLogic& board, IntCoord at)
 {
     for (const Kind sweep : {Kind::RowSweep, Kind::ColumnSweep}) {
-        Action& plan = board.addDestructionPlanAction(Action::create(sweep, kSweepFrames, at));
+        Action& plan = board.addDestructionPlanAction(Action::create(sweep, planFrames::kBlast, at));
         plan.colour = board.items[at].color;
-        plan.power = 1;
+        plan.power = planPower::kPlain;
     }
 }
 
@@ -131,7 +132,7 @@ void UsePropState::update(float)
 void UsePropState::runRefreshFlight(Action& action)
 {
     if (action.tick() && GameBoardActionRunner::advanceRefreshFlight(board, action)) {
-        board.propActions.remove(action);
+        board.propActions.removeActionFromList(action);
         next = board.needCheckFalling ? static_cast<GameState*>(&machine.fallingMatchState) : &machine.waitingState;
     } else {
         BoardViewAction::runGameItemAction(board, action);
@@ -162,7 +163,7 @@ void UsePropState::runGamePropsActionLogic(Action& action)
         useChange(board, action.cellA, AnimalTypeConfig(action.direction));
         break;
     }
-    board.propActions.remove(action);
+    board.propActions.removeActionFromList(action);
     letBoardSettle();
 }
 

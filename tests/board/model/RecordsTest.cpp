@@ -131,14 +131,14 @@ TEST(ActionList, ReusesSlotsAndReachesWhatIsAddedFurtherOn)
 {
     ActionList list;
     const auto add = [&] {
-        return list.add(GameBoardActionDataSet::create(GameItemActionType::ScorePopup, 1, {0, 0})).slot;
+        return list.addActionToList(GameBoardActionDataSet::create(GameItemActionType::ScorePopup, 1, {0, 0})).slot;
     };
     for (int slot = 0; slot < 3; ++slot)
         add();
     const auto writeOver = list.at(0)->stateWriter(ActionState::Over);
-    list.remove(0);
-    list.remove(2);
-    list.remove(7);
+    list.removeActionFromList(0);
+    list.removeActionFromList(2);
+    list.removeActionFromList(7);
 
     std::vector<int> visited;
     list.forEach([&](GameBoardActionDataSet& action) {

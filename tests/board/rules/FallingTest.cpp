@@ -61,6 +61,30 @@ TEST(Falling, WaitsBeforeAPortalOnlyIfItsExitIsFedFromThere)
     EXPECT_EQ(endAtFirstEntrance({"1+in # .+out # .+in"}, {first, {{0, 4}, {0, 2}}}), FallEnd::Lands);
 }
 
+TEST(Falling, ARingOfPortalsWaitsUntilASwappedPairHasStruck)
+{
+    struct Case {
+        const char* pair;
+        Rows after;
+    };
+    const Case cases[] = {
+        {"1+in @ 1", {". # #", ". . ."}},
+        {"1-+in @ 1", {". # #", ". . ."}},
+        {"@+in @ 1", {". # #", ". . ."}},
+        {"1%+in 2% 3", {". # #", ". . 3"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pair);
+        // The first item has been round once and rests in the entrance; the next move lets it go round again.
+        TextBoard board(withPortals({".+out # #", each.pair}, {{{1, 0}, {0, 0}}}));
+        board.item({1, 0}).passedPortals.set(cellIndex({1, 0}));
+        board.settle();
+        EXPECT_TRUE(board.swapAndSettle({1, 1}, {1, 0}));
+        EXPECT_EQ(board.dump(), each.after);
+        expectAtRest(board);
+    }
+}
+
 TEST(Falling, AColumnFallsWithoutStopsOrOverlapsAndBouncesOnce)
 {
     TextBoard board{"1", "2", ".", ".", ".", ".", ".", ".", "."};

@@ -159,6 +159,18 @@ TEST(Match, KeepsTheBoardBusyUntilItsSpecialHasFormed)
     EXPECT_FALSE(board->isStable);
 }
 
+TEST(Match, KeepsTheBoardBusyUntilItsGoldIsLaid)
+{
+    TextBoard board{"1+gold 1 1"};
+    for (const int col : {0, 1, 2})
+        board.item({0, col}).itemType = GameItemType::ColoredBlocker;
+    matchAll(board);
+    board.stepRules();
+    EXPECT_FALSE(board->isStable);
+    board.settle();
+    EXPECT_TRUE(board.cell({0, 2}).hasGoldFloor);
+}
+
 TEST(Combo, EndsWithTheBannerOfItsSize)
 {
     TextBoard board{"1"};

@@ -122,6 +122,24 @@ TEST(Mechanics, ABlackBallRecoversAfterAMoveWithoutAHit)
     EXPECT_EQ(board.item({0, 3}).blackBallLife, GameItemData::kBlackBallLives);
 }
 
+TEST(Mechanics, ABlackBallRemembersItsHitThoughItFallsAtOnce)
+{
+    TextBoard board{"ball", "."};
+    board->movesUsed = 1;
+    SpecialCoverLogic::specialCoverAtPos(board.board(), {0, 0});
+    board.settle();
+    EXPECT_EQ(board.dump(), (Rows{".", "ball"}));
+    EXPECT_EQ(run(board, Logic::checkBlackCuteBallList), 0);
+}
+
+TEST(Mechanics, TheBlackBallsThatADandelionSowsCanBeDestroyed)
+{
+    TextBoard board{"ball+dandelion 2"};
+    ripen(board);
+    run(board, Logic::flyDandelion);
+    EXPECT_EQ(board.item({0, 1}).blackBallLife, GameItemData::kBlackBallLives);
+}
+
 TEST(Mechanics, ABrownFurballStaysOnceASpecialHasHitIt)
 {
     TextBoard board{"1| # 2", "3+brown 4"};

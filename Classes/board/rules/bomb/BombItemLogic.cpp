@@ -16,66 +16,75 @@ constexpr int kDetonationPoints = 200;
 constexpr int kRemovalPopupFrames = 10;
 constexpr float kBombAllPower = 4;
 
-/// How a kind of special goes off.
-struct SpecialRule {
-    AnimalTypeConfig special;
-    Kind plan;
-    float defaultPower;
-    OrderKey order;
-};
-
-constexpr SpecialRule kSpecialRules[] = {
-    {RowLine, Kind::RowSweep, 1.5f, orders::kLine},
-    {ColumnLine, Kind::ColumnSweep, 1.5f, orders::kLine},
-    {Wrap, Kind::WrapBlast, 2, orders::kWrap},
-    {ColorBomb, Kind::ColorClear, 2.5f, orders::kColorBomb},
-    {Butterfly, Kind::ButterflyFlight, 2.5f, orders::kButterfly},
-};
-
 void trigger(GameItemData& item)
 {
     item.bombSource = {};
     item.isTriggered = true;
 }
 
-void setOffBlast(GameBoardLogic& board, IntCoord at, const SpecialRule& rule, Detonation how)
+void setOffBlast(GameBoardLogic& board, IntCoord at, Detonation how, Kind blast, OrderKey order)
 {
     GameItemData& item = board.items[at];
     if (how.own) {
         trigger(item);
-        if (!item.isScored && (!how.noScore || rule.special == Wrap)) {
+        if (!how.noScore && !std::exchange(item.isScored, true))
             board.addScoreAction(kDetonationPoints, at);
-            item.isScored = true;
-        }
-        board.tryDoOrderList(at, rule.order);
+        board.tryDoOrderList(at, order);
     }
-    GameBoardActionDataSet& plan = queuePlan(board, rule.plan, planFrames::kBlast, at);
+    GameBoardActionDataSet& plan = queuePlan(board, blast, planFrames::kBlast, at);
     plan.power = how.power;
     plan.cellsC = item.lightUpExclude;
 }
 
-void setOffColorBomb(GameBoardLogic& board, IntCoord at, const SpecialRule& rule, Detonation how)
+void bombItemLine(GameBoardLogic& board, IntCoord at, Detonation how)
 {
-    trigger(board.items[at]);
-    GameBoardActionDataSet& plan = queuePlan(board, rule.plan, planFrames::kColorBomb, at);
-    plan.value = toInt(board.getBirdEliminateColor());
-    plan.power = how.power;
-    board.tryDoOrderList(at, rule.order);
+    setOffBlast(board, at, how, Kind::RowSweep, orders::kLine);
 }
 
-void setOffButterfly(GameBoardLogic& board, IntCoord at, const SpecialRule& rule, Detonation how)
+void bombItemColumn(GameBoardLogic& board, IntCoord at, Detonation how)
+{
+    setOffBlast(board, at, how, Kind::ColumnSweep, orders::kLine);
+}
+
+void bombItemWrap(GameBoardLogic& board, IntCoord at, Detonation how)
+{
+    how.noScore = false;
+    setOffBlast(board, at, how, Kind::WrapBlast, orders::kWrap);
+}
+
+void bombItemColor(GameBoardLogic& board, IntCoord at, Detonation how)
+{
+    trigger(board.items[at]);
+    GameBoardActionDataSet& plan = queuePlan(board, Kind::ColorClear, planFrames::kColorBomb, at);
+    plan.value = toInt(board.getBirdEliminateColor());
+    plan.power = how.power;
+    board.tryDoOrderList(at, orders::kColorBomb);
+}
+
+void bombItemButterfly(GameBoardLogic& board, IntCoord at, Detonation how)
 {
     trigger(board.items[at]);
     const IntCoord aim = board.getButterflyAim();
     if (aim.isNone())
         return;
     board.items[aim].isButterflyTarget = true;
-    GameBoardActionDataSet& plan = queuePlan(board, rule.plan, planFrames::kFlight, at, aim);
+    GameBoardActionDataSet& plan = queuePlan(board, Kind::ButterflyFlight, planFrames::kFlight, at, aim);
     plan.colour = board.items[at].color;
     plan.value = toInt(board.items[at].special);
     plan.power = how.power;
-    board.tryDoOrderList(at, rule.order);
+    board.tryDoOrderList(at, orders::kButterfly);
 }
+
+/// How a kind of special goes off.
+struct SpecialRule {
+    AnimalTypeConfig special;
+    void (*setOff)(GameBoardLogic&, IntCoord, Detonation);
+    float defaultPower;
+};
+constexpr SpecialRule kSpecialRules[] = {
+    {RowLine, bombItemLine, 1.5f},    {ColumnLine, bombItemColumn, 1.5f},   {Wrap, bombItemWrap, 2},
+    {ColorBomb, bombItemColor, 2.5f}, {Butterfly, bombItemButterfly, 2.5f},
+};
 
 void removeGameItemBySpecialBomb(GameBoardLogic& board, IntCoord at, BombHit hit)
 {
@@ -127,8 +136,7 @@ AnimalTypeConfig BombItemLogic::bombItemToChange(GameBoardLogic& board, IntCoord
     const SpecialRule& rule = *std::ranges::find(kSpecialRules, kind, &SpecialRule::special);
     if (how.power <= 0)
         how.power = rule.defaultPower;
-    const auto setOff = kind == ColorBomb ? setOffColorBomb : kind == Butterfly ? setOffButterfly : setOffBlast;
-    setOff(board, at, rule, how);
+    rule.setOff(board, at, how);
     // The list belongs to the cell, where it would otherwise hold back the next special.
     board.items[at].lightUpExclude.clear();
     return kind;

@@ -17,6 +17,18 @@ bool isFloorExposed(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin
            (evenUnderCoin || board.items[at].itemType != Coin);
 }
 
+void doEffectLightUpAtPos(GameBoardLogic& board, IntCoord at, float power)
+{
+    ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
+    damage::meltIce(board, at);
+}
+
+void doEffectHoneyPuddleAtPos(GameBoardLogic& board, IntCoord at, float power)
+{
+    ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
+    damage::removeHoneyPuddle(board, at);
+}
+
 bool canEffectAround(const GameItemData& item)
 {
     return item.isColorful() && !item.hasCover() && item.isAvailable();
@@ -36,7 +48,7 @@ bool canBeEffectBySpecialCoverAnimalAround(const GameItemData& item)
             item.hasFurball() || item.blackBallLife > 0 || !item.dandelion.empty());
 }
 
-void hitNeighbours(GameBoardLogic& board, IntCoord at, CoverHit hit)
+void tryEffectSpecialAround(GameBoardLogic& board, IntCoord at, CoverHit hit)
 {
     RafflesiaHits grown;
     const auto hitBothSides = [&](Around axis, IntCoord step) {
@@ -97,14 +109,10 @@ void hitBareItem(GameBoardLogic& board, IntCoord at, CoverHit hit)
 
 void SpecialCoverLogic::specialCoverLightUpAtPos(GameBoardLogic& board, IntCoord at, float power, bool evenUnderCoin)
 {
-    if (_canEffectLightUpAt(board, at, evenUnderCoin)) {
-        ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
-        damage::meltIce(board, at);
-    }
-    if (_canEffectHoneyPuddleAtPos(board, at, evenUnderCoin)) {
-        ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
-        damage::removeHoneyPuddle(board, at);
-    }
+    if (_canEffectLightUpAt(board, at, evenUnderCoin))
+        doEffectLightUpAtPos(board, at, power);
+    if (_canEffectHoneyPuddleAtPos(board, at, evenUnderCoin))
+        doEffectHoneyPuddleAtPos(board, at, power);
 }
 
 void SpecialCoverLogic::specialCoverAtPos(GameBoardLogic& board, IntCoord at, CoverHit hit)
@@ -118,7 +126,7 @@ void SpecialCoverLogic::specialCoverAtPos(GameBoardLogic& board, IntCoord at, Co
             specialCoverAroundFenceAtPos(board, at, hit.power);
     }
     if (reachesAround && canEffectAround(board.items[at]))
-        hitNeighbours(board, at, hit);
+        tryEffectSpecialAround(board, at, hit);
     if (hit.spreadGold || canBeEffectBySpecialAt(board.items[at]))
         effectBlockerAt(board, at, hit);
 }

@@ -1,3 +1,4 @@
+#include "board/action/KindStep.h"
 #include "board/rules/RuleEffects.h"
 #include "board/rules/RuleTools.h"
 #include "board/rules/destroy/DestroyActions.h"
@@ -14,6 +15,17 @@ constexpr int kDigRecoveryCountdown = 14;
 /// The `value` or `level` of an action that takes a blocker's last layer.
 constexpr int kLastLayer = 1;
 
+/// True once.
+bool isFirstTick(Action& action)
+{
+    return !std::exchange(action.handled, true);
+}
+
+bool isLastTick(const Action& action)
+{
+    return action.phase == ActionPhase::Done || action.state == ActionState::Over;
+}
+
 bool isBeingDestroyed(const GameItemData& item)
 {
     return item.status == GameItemStatusType::Destroying;
@@ -24,13 +36,6 @@ void clearDestroyedItem(GameBoardLogic& board, IntCoord at)
 {
     if (isBeingDestroyed(board.items[at]))
         clearItem(board, at);
-}
-
-/// A blocker that is breaking keeps its cell until its own action ends.
-void updateBlocking(GameBoardLogic& board, IntCoord at)
-{
-    if (!isBeingDestroyed(board.items[at]))
-        board.checkItemBlock(at);
 }
 
 void recheckCell(GameBoardLogic& board, IntCoord at)
@@ -45,53 +50,135 @@ void redrawCell(GameBoardLogic& board, IntCoord at)
     board.cells[at].needViewUpdate = true;
 }
 
-void removeTakenItem(GameBoardLogic& board, const Action& action)
+// The logic side of each kind. It runs in every frame from the action's start to its last tick.
+
+void runGameItemDeletedByMatch(GameBoardLogic& board, Action& action)
+{
+    if (isFirstTick(action))
+        GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
+    if (isLastTick(action))
+        clearDestroyedItem(board, action.cellA);
+}
+
+void runGameItemSpecialBombColorAction_ItemDeleted(GameBoardLogic& board, Action& action)
 {
     // A colour bomb that has a colour can be among its own targets; its plan removes it.
-    if (action.cellA == action.cellB && board.items[action.cellA].isColorBomb())
+    const bool isTheBomb = action.cellA == action.cellB && board.items[action.cellA].isColorBomb();
+    if (!isLastTick(action) || isTheBomb)
         return;
     GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
     clearDestroyedItem(board, action.cellA);
 }
 
 /// The wave of two colour bombs arrives. Specials go without going off.
-void defuseAndHit(GameItemData& item)
+void runGameItemSpecialBombColorColorAction_ItemDeleted(GameBoardLogic& board, Action& action)
 {
-    if (isLeaving(item) || !item.isItemCanBeEliminateByBridBird())
+    GameItemData& item = board.items[action.cellA];
+    if (!isLastTick(action) || isLeaving(item) || !item.isItemCanBeEliminateByBridBird())
         return;
     item.special = AnimalTypeConfig::None;
     item.addItemStatus(GameItemStatusType::Hit);
 }
 
-void removeDigBlock(GameBoardLogic& board, const Action& action)
+void runGameItemSpecialLockDec(GameBoardLogic& board, Action& action)
 {
-    if (!action.lastLayer)
+    if (!isLastTick(action))
         return;
-    GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
+    // A blocker that is breaking keeps its cell until its own action ends.
+    if (!isBeingDestroyed(board.items[action.cellA]))
+        board.checkItemBlock(action.cellA);
+    recheckCell(board, action.cellA);
+}
+
+void runGameItemSpecialSnowDec(GameBoardLogic& board, Action& action)
+{
+    if (action.state == ActionState::Update) {
+        action.state = ActionState::None;
+        board.items[action.cellA].needViewUpdate = true;
+    }
+    if (!isLastTick(action))
+        return;
+    if (action.value == kLastLayer)
+        clearDestroyedItem(board, action.cellA);
+    redrawCell(board, action.cellA);
+}
+
+/// A coin loses its levels as snow does. Only the hit that takes the last counts it, however many are still playing.
+void runGameItemCoinDeleted(GameBoardLogic& board, Action& action)
+{
+    if (isFirstTick(action) && action.value == kLastLayer)
+        GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
+    runGameItemSpecialSnowDec(board, action);
+}
+
+void runGameItemSpecialVenomDec(GameBoardLogic& board, Action& action)
+{
+    if (!isLastTick(action))
+        return;
+    board.markVenomDestroyedInStep();
+    clearDestroyedItem(board, action.cellA);
+    redrawCell(board, action.cellA);
+}
+
+void runningGameItem_CollectIngredient(GameBoardLogic& board, Action& action)
+{
+    if (action.countdown > 0)
+        return;
+    action.state = ActionState::Over;
     clearDestroyedItem(board, action.cellA);
 }
 
-void spillHoney(GameBoardLogic& board, IntCoord at)
+void runGameItemSpecialGreyFurballDestroy(GameBoardLogic& board, Action& action)
 {
-    GameBoardData& cell = board.cells[at];
-    if (cell.honeyPuddle != TileConst::None)
-        board.tryDoOrderList(at, orders::kHoney);
-    cell.honeyPuddle = TileConst::HoneyPuddle;
-    cell.needViewUpdate = true;
-    clearDestroyedItem(board, at);
+    if (isFirstTick(action))
+        recheckCell(board, action.cellA);
 }
 
-void finishRafflesiaGrowth(GameBoardLogic& board, const Action& action)
+void runGameItemDigGroundDecLogic(GameBoardLogic& board, Action& action)
 {
-    const IntCoord root = action.cellA;
-    GameItemData& item = board.items[root];
-    if (item.rafflesia.empty())
-        return; // an earlier hit's action has harvested it
-    board.effects().rafflesiaLevelup(root, TileConst(action.level));
-    item.status = GameItemStatusType::Idle;
-    if (!item.rafflesia.isRipe())
-        return;
+    if (action.countdown == kDigRecoveryCountdown)
+        board.items[action.cellA].digHittable = true;
+    if (isLastTick(action) && action.lastLayer)
+        clearDestroyedItem(board, action.cellA);
+}
 
+void runGameItemDigJewelDecLogic(GameBoardLogic& board, Action& action)
+{
+    if (isLastTick(action) && action.lastLayer)
+        GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
+    runGameItemDigGroundDecLogic(board, action);
+}
+
+void runGameItemBlackCuteBallDec(GameBoardLogic& board, Action& action)
+{
+    if (isLastTick(action) && action.count == 0)
+        clearDestroyedItem(board, action.cellA);
+}
+
+void runGameItemHoneyPuddleDec(GameBoardLogic& board, Action& action)
+{
+    if (isLastTick(action))
+        board.tryDoOrderList(action.cellA, orders::kHoney);
+}
+
+void runGameItemHoneyJarDec(GameBoardLogic& board, Action& action)
+{
+    if (isLastTick(action)) {
+        GameBoardData& cell = board.cells[action.cellA];
+        if (std::exchange(cell.honeyPuddle, TileConst::HoneyPuddle) != TileConst::None)
+            board.tryDoOrderList(action.cellA, orders::kHoney);
+        cell.needViewUpdate = true;
+    }
+    runGameItemDeletedByMatch(board, action);
+}
+
+void runGameItemFenceDec(GameBoardLogic& board, Action& action)
+{
+    board.blockChanged |= isLastTick(action) && action.level == kLastLayer;
+}
+
+void harvestRafflesia(GameBoardLogic& board, IntCoord root)
+{
     board.effects().rafflesiaGain(root);
     board.blockChanged = true;
     for (const Rafflesia::Type quarter : Rafflesia::kQuarters)
@@ -100,87 +187,48 @@ void finishRafflesiaGrowth(GameBoardLogic& board, const Action& action)
     board.tryDoOrderList(root, orders::kRafflesia);
 }
 
-void runFirstTick(GameBoardLogic& board, const Action& action)
+void runGameItemRafflesiaLevelup(GameBoardLogic& board, Action& action)
 {
-    // Only the hit that takes a coin's last level counts it, however many hits are still playing.
-    const bool takesCoin = action.is(CoinDec) && action.value == kLastLayer;
-    if (takesCoin || action.is(DeletedByMatch) || action.is(HoneyJarDec))
-        GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
-    else if (action.is(GreyFurballDestroy))
-        recheckCell(board, action.cellA);
+    GameItemData& root = board.items[action.cellA];
+    // An earlier hit's action may have harvested it.
+    if (!isLastTick(action) || root.rafflesia.empty())
+        return;
+    board.effects().rafflesiaLevelup(action.cellA, TileConst(action.level));
+    root.status = GameItemStatusType::Idle;
+    if (root.rafflesia.isRipe())
+        harvestRafflesia(board, action.cellA);
 }
 
-void runTick(GameBoardLogic& board, Action& action)
-{
-    if (!std::exchange(action.handled, true))
-        runFirstTick(board, action);
-
-    GameItemData& item = board.items[action.cellA];
-    if (action.state == ActionState::Update) {
-        action.state = ActionState::None;
-        item.needViewUpdate = true;
-    }
-    if ((action.is(DigGroundDec) || action.is(DigJewelDec)) && action.countdown == kDigRecoveryCountdown)
-        item.digHittable = true;
-    if (action.is(CollectIngredient) && action.countdown == 0)
-        action.state = ActionState::Over;
-}
-
-void finish(GameBoardLogic& board, const Action& action)
-{
-    const IntCoord at = action.cellA;
-    switch (action.itemKind()) {
-    case DeletedByMatch:
-    case CollectIngredient:
-        return clearDestroyedItem(board, at);
-    case DeletedByColorBomb:
-        return removeTakenItem(board, action);
-    case DeletedByColorColor:
-        return defuseAndHit(board.items[at]);
-    case LockDec:
-        updateBlocking(board, at);
-        return recheckCell(board, at);
-    case SnowDec:
-    case CoinDec:
-        if (action.value == kLastLayer)
-            clearDestroyedItem(board, at);
-        return redrawCell(board, at);
-    case VenomDec:
-        board.markVenomDestroyedInStep();
-        clearDestroyedItem(board, at);
-        return redrawCell(board, at);
-    case DigGroundDec:
-    case DigJewelDec:
-        return removeDigBlock(board, action);
-    case BlackCuteBallDec:
-        if (action.count == 0)
-            clearDestroyedItem(board, at);
-        return;
-    case HoneyPuddleDec:
-        board.tryDoOrderList(at, orders::kHoney);
-        return;
-    case HoneyJarDec:
-        return spillHoney(board, at);
-    case FenceDec:
-        board.blockChanged |= action.level == kLastLayer;
-        return;
-    case RafflesiaLevelup:
-        return finishRafflesiaGrowth(board, action);
-    default:
-        return;
-    }
-}
+/// The actions for ice, roosts and dandelions only give their animations time.
+constexpr KindStep kSteps[] = {
+    {DeletedByMatch, runGameItemDeletedByMatch},
+    {DeletedByColorBomb, runGameItemSpecialBombColorAction_ItemDeleted},
+    {DeletedByColorColor, runGameItemSpecialBombColorColorAction_ItemDeleted},
+    {LockDec, runGameItemSpecialLockDec},
+    {SnowDec, runGameItemSpecialSnowDec},
+    {CoinDec, runGameItemCoinDeleted},
+    {VenomDec, runGameItemSpecialVenomDec},
+    {CollectIngredient, runningGameItem_CollectIngredient},
+    {GreyFurballDestroy, runGameItemSpecialGreyFurballDestroy},
+    {DigGroundDec, runGameItemDigGroundDecLogic},
+    {DigJewelDec, runGameItemDigJewelDecLogic},
+    {BlackCuteBallDec, runGameItemBlackCuteBallDec},
+    {HoneyPuddleDec, runGameItemHoneyPuddleDec},
+    {HoneyJarDec, runGameItemHoneyJarDec},
+    {FenceDec, runGameItemFenceDec},
+    {RafflesiaLevelup, runGameItemRafflesiaLevelup},
+};
 
 } // namespace
 
 void runLogicAction(GameBoardLogic& board, Action& action)
 {
-    if (action.tick())
-        runTick(board, action);
-    if (action.phase == ActionPhase::Done || action.state == ActionState::Over) {
-        finish(board, action);
-        board.destroyActions.remove(action);
-    }
+    if (action.phase == ActionPhase::Created)
+        return;
+    action.tick();
+    runStepOfKind(kSteps, board, action);
+    if (isLastTick(action))
+        board.destroyActions.removeActionFromList(action);
 }
 
 } // namespace destroyActions

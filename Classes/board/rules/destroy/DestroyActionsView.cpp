@@ -1,68 +1,133 @@
+#include "board/action/KindStep.h"
 #include "board/model/GameBoardLogic.h"
 #include "board/rules/RuleEffects.h"
 #include "board/rules/destroy/DestroyActions.h"
 
 using enum GameItemActionType;
+using Action = GameBoardActionDataSet;
 
 namespace destroyActions {
 namespace {
 
-void showStart(GameBoardLogic& board, GameBoardActionDataSet& action)
+void runGameItemDeletedByMatchAction(GameBoardLogic& board, Action& action)
 {
-    RuleEffects& effects = board.effects();
-    const IntCoord at = action.cellA;
-    switch (action.itemKind()) {
-    case DeletedByMatch:
-        return effects.playAnimationAnimalDestroy(at, AnimalTypeConfig(action.value), action.forTarget);
-    case DeletedByColorBomb:
-        return effects.playAnimationAnimalDestroyByBird(at, AnimalTypeConfig(action.value), action.forTarget);
-    case IceDec:
-        effects.playIceDecEffect(at, action.value, action.stateWriter(ActionState::Over));
-        return board.playSound("sounds/battle_ice.mp3");
-    case LockDec:
-        return effects.playLockDecEffect(at);
-    case SnowDec:
-        action.state = ActionState::Update;
-        return effects.playSnowDecEffect(at, action.value);
-    case VenomDec:
-        effects.playVenomDestroyEffect(at);
-        return board.playSound("sounds/zombie_dead.mp3");
-    case CollectIngredient:
-        return effects.playCollectIngredientAction(at);
-    case GreyFurballDestroy:
-        return effects.playGreyFurballDestroyEffect(at);
-    case RoostUpgrade:
-        return effects.playRoostUpgradeAnimation(at, action.value);
-    case DandelionLevelup:
-        return effects.playDandelionLevelupAnimation(at, action.value);
-    case DigGroundDec:
-        return effects.playDigGroundDecAnimation(at);
-    case DigJewelDec:
-        return effects.playDigJewelDecAnimation(at);
-    case BlackCuteBallDec:
-        return effects.playBlackCuteBallHit(at, action.count);
-    case CoinDec:
-        action.state = ActionState::Update;
-        return effects.playCoinDecEffect(at, action.value, action.forTarget);
-    case FenceDec:
-        action.state = ActionState::Over;
-        return effects.playFenceDecEffect(at, action.level, TileSide(action.value));
-    case HoneyPuddleDec:
-        action.state = ActionState::Over;
-        return;
-    default:
-        return;
-    }
+    board.effects().playAnimationAnimalDestroy(action.cellA, AnimalTypeConfig(action.value), action.forTarget);
+}
+
+void runGameItemActionBombSpecialColor_ItemDeleted(GameBoardLogic& board, Action& action)
+{
+    board.effects().playAnimationAnimalDestroyByBird(action.cellA, AnimalTypeConfig(action.value), action.forTarget);
+}
+
+void runGameItemActionIceDec(GameBoardLogic& board, Action& action)
+{
+    board.effects().playIceDecEffect(action.cellA, action.value, action.stateWriter(ActionState::Over));
+    board.playSound("sounds/battle_ice.mp3");
+}
+
+void runGameItemActionLockDec(GameBoardLogic& board, Action& action)
+{
+    board.effects().playLockDecEffect(action.cellA);
+}
+
+void runGameItemActionSnowDec(GameBoardLogic& board, Action& action)
+{
+    action.state = ActionState::Update;
+    board.effects().playSnowDecEffect(action.cellA, action.value);
+}
+
+void runGameItemCoinDeletedAction(GameBoardLogic& board, Action& action)
+{
+    action.state = ActionState::Update;
+    board.effects().playCoinDecEffect(action.cellA, action.value, action.forTarget);
+}
+
+void runGameItemActionVenomDec(GameBoardLogic& board, Action& action)
+{
+    board.effects().playVenomDestroyEffect(action.cellA);
+    board.playSound("sounds/zombie_dead.mp3");
+}
+
+void runGameItemActionCollectIngredient(GameBoardLogic& board, Action& action)
+{
+    board.effects().playCollectIngredientAction(action.cellA);
+}
+
+void runGameItemActionGreyFurballDestroy(GameBoardLogic& board, Action& action)
+{
+    board.effects().playGreyFurballDestroyEffect(action.cellA);
+}
+
+void runGameItemActionRoostUpgrade(GameBoardLogic& board, Action& action)
+{
+    board.effects().playRoostUpgradeAnimation(action.cellA, action.value);
+}
+
+void runGameItemActionDandelionLevelup(GameBoardLogic& board, Action& action)
+{
+    board.effects().playDandelionLevelupAnimation(action.cellA, action.value);
+}
+
+void runGameItemViewDigGroundDec(GameBoardLogic& board, Action& action)
+{
+    board.effects().playDigGroundDecAnimation(action.cellA);
+}
+
+void runGameItemViewDigJewelDec(GameBoardLogic& board, Action& action)
+{
+    board.effects().playDigJewelDecAnimation(action.cellA);
+}
+
+void runGameItemViewBlackCuteBallDec(GameBoardLogic& board, Action& action)
+{
+    board.effects().playBlackCuteBallHit(action.cellA, action.count);
+}
+
+void runGameItemActionFenceDec(GameBoardLogic& board, Action& action)
+{
+    action.state = ActionState::Over;
+    board.effects().playFenceDecEffect(action.cellA, action.level, TileSide(action.value));
+}
+
+void runGameItemActionHoneyPuddleDec(GameBoardLogic&, Action& action)
+{
+    action.state = ActionState::Over;
+}
+
+/// How each kind starts. The others have no animation of their own.
+constexpr KindStep kStarts[] = {
+    {DeletedByMatch, runGameItemDeletedByMatchAction},
+    {DeletedByColorBomb, runGameItemActionBombSpecialColor_ItemDeleted},
+    {IceDec, runGameItemActionIceDec},
+    {LockDec, runGameItemActionLockDec},
+    {SnowDec, runGameItemActionSnowDec},
+    {CoinDec, runGameItemCoinDeletedAction},
+    {VenomDec, runGameItemActionVenomDec},
+    {CollectIngredient, runGameItemActionCollectIngredient},
+    {GreyFurballDestroy, runGameItemActionGreyFurballDestroy},
+    {RoostUpgrade, runGameItemActionRoostUpgrade},
+    {DandelionLevelup, runGameItemActionDandelionLevelup},
+    {DigGroundDec, runGameItemViewDigGroundDec},
+    {DigJewelDec, runGameItemViewDigJewelDec},
+    {BlackCuteBallDec, runGameItemViewBlackCuteBallDec},
+    {FenceDec, runGameItemActionFenceDec},
+    {HoneyPuddleDec, runGameItemActionHoneyPuddleDec},
+};
+
+void runningGameItemActionGreyFurballDestroy(GameBoardLogic& board, const Action& action)
+{
+    if (action.countdown == 1)
+        board.effects().cleanFurballView(action.cellA);
 }
 
 } // namespace
 
-void runViewAction(GameBoardLogic& board, GameBoardActionDataSet& action)
+void runViewAction(GameBoardLogic& board, Action& action)
 {
     if (action.start())
-        showStart(board, action);
-    else if (action.is(GreyFurballDestroy) && action.countdown == 1)
-        board.effects().cleanFurballView(action.cellA);
+        runStepOfKind(kStarts, board, action);
+    else if (action.is(GreyFurballDestroy))
+        runningGameItemActionGreyFurballDestroy(board, action);
 }
 
 } // namespace destroyActions

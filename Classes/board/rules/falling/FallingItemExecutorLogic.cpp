@@ -29,7 +29,7 @@ public:
     void run()
     {
         if (_action.state == ActionState::Over)
-            return _board.fallingActions.remove(_action);
+            return _board.fallingActions.removeActionFromList(_action);
 
         _item.needViewUpdate = true;
         _board.items[_action.cellA].needViewUpdate = true;
@@ -113,7 +113,7 @@ private:
         endMove();
         if (isEntering())
             _board.effects().cleanClippingSpriteOfItem(_at);
-        _board.fallingActions.remove(_action);
+        _board.fallingActions.removeActionFromList(_action);
     }
 
     void arrive()
@@ -130,7 +130,7 @@ private:
             stop();
         if (end == FallEnd::Lands) {
             _item.addItemStatus(GameItemStatusType::Landed);
-            _board.fallingActions.remove(_action);
+            _board.fallingActions.removeActionFromList(_action);
         }
     }
 

@@ -37,6 +37,19 @@ bool canFallingFromSide(const GameBoardLogic& board, IntCoord at, TileSide side)
            !isFenced(board, at, side);
 }
 
+bool isPosStartOfColumn(const GameBoardLogic& board, IntCoord at)
+{
+    return isOpen(board, at) && !canFallingFromTop(board, at);
+}
+
+int getColumnLength(const GameBoardLogic& board, IntCoord top)
+{
+    IntCoord end = top + kDown;
+    while (isOpen(board, end) && hasOpenCeiling(board, end))
+        end = end + kDown;
+    return end.row - top.row;
+}
+
 bool isFedByPortal(const GameBoardLogic& board, IntCoord at)
 {
     const GameBoardData& cell = board.cells[at];
@@ -62,12 +75,9 @@ void FallingMap::buildFallingColumns(const GameBoardLogic& board)
 {
     _columns.reset();
     for (const IntCoord top : _columns.positions()) {
-        if (!isOpen(board, top) || canFallingFromTop(board, top))
+        if (!isPosStartOfColumn(board, top))
             continue;
-        FallingColumn column{top.row, top.col, 1};
-        for (IntCoord next = top + kDown; _columns.contains(next) && isOpen(board, next) && hasOpenCeiling(board, next);
-             next = next + kDown)
-            ++column.length;
+        const FallingColumn column{top.row, top.col, getColumnLength(board, top)};
         for (const IntCoord at : column.cells())
             _columns[at] = column;
     }

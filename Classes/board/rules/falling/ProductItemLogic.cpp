@@ -87,6 +87,13 @@ bool isBlockCanProduct(const GameBoardLogic& board, const BlockRule& rule)
            (rule.maxNum < 1 || board.getItemAmountByItemType(rule.itemType) < rule.maxNum);
 }
 
+GameItemData buildBlockData(GameBoardLogic& board, const BlockRule& rule)
+{
+    GameItemData item = newItem(board, rule.itemType);
+    item.coinLevel = rule.coinLevel;
+    return item;
+}
+
 Product productBlock(GameBoardLogic& board)
 {
     for (BlockRule& rule : board.rules.production.blockRules) {
@@ -98,9 +105,7 @@ Product productBlock(GameBoardLogic& board)
         }
         ++rule.batchCount;
         ++rule.producedCount;
-        GameItemData item = newItem(board, rule.itemType);
-        item.coinLevel = rule.coinLevel;
-        return item;
+        return buildBlockData(board, rule);
     }
     return {};
 }
@@ -121,13 +126,19 @@ Product productOfProducer(GameBoardLogic& board, const std::set<TileConst>& kind
     return ingredient ? ingredient : productBlock(board);
 }
 
-/// An add-time animal does not count against its rule.
-bool isAddTimeAnimalDue(const GameBoardLogic& board)
+/// It does not count against its rule.
+Product productAddTimeAnimal(GameBoardLogic& board)
 {
-    return board.modeId == GameModeId::Classic &&
-           std::ranges::any_of(board.rules.production.blockRules, [&](const BlockRule& rule) {
-               return rule.itemType == GameItemType::AddTime && isBlockCanProduct(board, rule);
-           });
+    for (const BlockRule& rule : board.rules.production.blockRules)
+        if (rule.itemType == GameItemType::AddTime && isBlockCanProduct(board, rule))
+            return buildBlockData(board, rule);
+    return {};
+}
+
+GameItemData productAnimal(GameBoardLogic& board)
+{
+    const Product addTime = board.modeId == GameModeId::Classic ? productAddTimeAnimal(board) : Product{};
+    return addTime ? *addTime : newItem(board, GameItemType::Animal);
 }
 
 } // namespace
@@ -148,7 +159,7 @@ Product ProductItemLogic::product(GameBoardLogic& board, IntCoord at)
         return {};
     if (Product item = productOfProducer(board, board.cells[at].producers))
         return item;
-    return newItem(board, isAddTimeAnimalDue(board) ? GameItemType::AddTime : GameItemType::Animal);
+    return productAnimal(board);
 }
 
 void ProductItemLogic::addStep(GameBoardLogic& board)

@@ -39,20 +39,27 @@ void countItem(GameItemData& item, bool isNewSpecial, GroupTally& tally)
     item.isScored = true;
 }
 
+bool doEffectToLightUp(GameBoardLogic& board, IntCoord at)
+{
+    const bool melts = board.cells[at].lightUpLevel > 0 && !board.items[at].hasLock();
+    if (melts)
+        damage::meltIce(board, at);
+    return melts;
+}
+
+bool doEffectHoneyPuddle(GameBoardLogic& board, IntCoord at)
+{
+    const bool goes = board.cells[at].honeyPuddle != TileConst::None && !board.items[at].hasLock();
+    if (goes)
+        damage::removeHoneyPuddle(board, at);
+    return goes;
+}
+
 void hitFloors(GameBoardLogic& board, IntCoord at, GroupTally& tally)
 {
-    const GameBoardData& cell = board.cells[at];
-    tally.goldTouch |= cell.hasGoldFloor;
-    if (board.items[at].hasLock())
-        return;
-    if (cell.lightUpLevel > 0) {
-        damage::meltIce(board, at);
-        ++tally.coverEffectCount;
-    }
-    if (cell.honeyPuddle != TileConst::None) {
-        damage::removeHoneyPuddle(board, at);
-        ++tally.coverEffectCount;
-    }
+    tally.coverEffectCount += doEffectToLightUp(board, at);
+    tally.coverEffectCount += doEffectHoneyPuddle(board, at);
+    tally.goldTouch |= board.cells[at].hasGoldFloor;
 }
 
 void hitFurball(GameBoardLogic& board, IntCoord at)

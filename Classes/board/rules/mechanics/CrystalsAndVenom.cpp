@@ -31,7 +31,7 @@ Colours drawOtherColours(GameBoardLogic& board, Colours colours)
 /// The crystals are left in the colours of the last attempt.
 Colours chooseCrystalColours(GameBoardLogic& board, const std::vector<IntCoord>& crystals, const Colours& startColors)
 {
-    std::optional<Colours> lineFree;
+    std::optional<Colours> savedColors;
     for (int attempt = 0; attempt < kCrystalAttempts; ++attempt) {
         Colours colours = drawOtherColours(board, startColors);
         paint(board, crystals, colours);
@@ -40,10 +40,10 @@ Colours chooseCrystalColours(GameBoardLogic& board, const std::vector<IntCoord>&
             continue;
         if (!RefreshItemLogic::checkNeedRefresh(board))
             return colours;
-        if (!lineFree)
-            lineFree = std::move(colours);
+        if (!savedColors)
+            savedColors = std::move(colours);
     }
-    return lineFree.value_or(startColors);
+    return savedColors.value_or(startColors);
 }
 
 /// By target: the first source, row by row, that reaches it.
@@ -54,8 +54,7 @@ VenomSpreads findVenomSpreads(const GameBoardLogic& board)
 {
     VenomSpreads plain;
     VenomSpreads precious;
-    const auto spreads = [](const GameItemData& item) { return item.isOneOf(Venom, Octopus) && item.isAvailable(); };
-    for (const IntCoord source : board.findItems(spreads)) {
+    for (const IntCoord source : filterItemByConditions(board, {.itemTypes = {Venom, Octopus}})) {
         for (const IntCoord target : openNeighbours(board, source)) {
             const GameItemData& item = board.items[target];
             if (isBare(item) && item.isOneOf(Animal, Crystal, AddTime))
@@ -69,7 +68,7 @@ VenomSpreads findVenomSpreads(const GameBoardLogic& board)
 
 int GameExtandPlayLogic::checkCrystalChangeColor(GameBoardLogic& board, const Done& onDone)
 {
-    const std::vector<IntCoord> crystals = findAvailable(board, Crystal);
+    const std::vector<IntCoord> crystals = filterItemByConditions(board, {.itemTypes = {Crystal}});
     if (crystals.empty())
         return 0;
 

@@ -22,10 +22,20 @@ inline std::vector<IntCoord> pickCells(GameBoardLogic& board, std::vector<IntCoo
     return picked;
 }
 
-/// The cells of the face-up items of a type, row by row.
-inline std::vector<IntCoord> findAvailable(const GameBoardLogic& board, GameItemType type)
+/// Which items a mechanic looks for. An empty list accepts anything.
+struct Condition {
+    std::initializer_list<GameItemType> itemTypes = {};
+    std::initializer_list<GameItemFurballType> furballTypes = {};
+};
+
+/// The cells of the face-up items that meet the condition, row by row.
+inline std::vector<IntCoord> filterItemByConditions(const GameBoardLogic& board, const Condition& condition)
 {
-    return board.findItems([&](const GameItemData& item) { return item.itemType == type && item.isAvailable(); });
+    const auto accepts = [](auto list, auto value) { return list.size() == 0 || std::ranges::count(list, value) > 0; };
+    return board.findItems([&](const GameItemData& item) {
+        return accepts(condition.itemTypes, item.itemType) && accepts(condition.furballTypes, item.furballType) &&
+               item.isAvailable();
+    });
 }
 
 /// Face up, and without a lock, a furball or a dandelion.

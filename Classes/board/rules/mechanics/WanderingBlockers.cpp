@@ -41,12 +41,9 @@ int GameExtandPlayLogic::checkFurballTransfer(GameBoardLogic& board, const Done&
 {
     int count = 0;
     for (const GameItemFurballType type : {GameItemFurballType::Grey, GameItemFurballType::Brown}) {
-        const auto wanders = [&](const GameItemData& item) {
-            return item.hasFurball() && item.furballType == type && !item.furballTransferred && item.isAvailable();
-        };
-        for (const IntCoord source : board.findItems(wanders)) {
+        for (const IntCoord source : filterItemByConditions(board, {.furballTypes = {type}})) {
             std::vector<IntCoord> targets = getFurballValidAroundItems(board, source);
-            if (targets.empty())
+            if (targets.empty() || board.items[source].furballTransferred)
                 continue;
             const IntCoord target = takeRandom(board, targets);
             board.items[target].addFurball(type);
@@ -63,7 +60,7 @@ int GameExtandPlayLogic::checkBlackCuteBallList(GameBoardLogic& board, const Don
 {
     int recovering = 0;
     std::vector<IntCoord> jumpers;
-    for (const IntCoord at : findAvailable(board, BlackCuteBall)) {
+    for (const IntCoord at : filterItemByConditions(board, {.itemTypes = {BlackCuteBall}})) {
         const GameItemData& ball = board.items[at];
         if (ball.blackBallLife == GameItemData::kBlackBallLives) {
             jumpers.push_back(at);

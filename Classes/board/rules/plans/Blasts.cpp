@@ -18,11 +18,16 @@ bool isInReach(const GameBoardLogic& board, IntCoord at)
     return board.isUsed(at) && board.items[at].isSettled;
 }
 
+bool existInSpecialBombLightUpPos(const Plan& plan, IntCoord at)
+{
+    return std::ranges::find(plan.cellsC, at) != plan.cellsC.end();
+}
+
 /// Hits the floor, the item and the covers of a cell from one side.
 BombHitResult hitCell(GameBoardLogic& board, const Plan& plan, IntCoord at, TileSide side, BombHit itemHit,
                       CoverHit coverHit)
 {
-    if (std::ranges::find(plan.cellsC, at) == plan.cellsC.end())
+    if (!existInSpecialBombLightUpPos(plan, at))
         SpecialCoverLogic::specialCoverLightUpAtPos(board, at, plan.power);
     const BombHitResult result = BombItemLogic::tryCoverByBomb(board, at, itemHit);
     board.addItemEffectSide(at, side, true);

@@ -53,15 +53,24 @@ Plan* launch(GameBoardLogic& board, const Plan& pair, AnimalTypeConfig carried)
     return &flight;
 }
 
-void launchAll(GameBoardLogic& board, const Plan& pair)
+/// The two swapped items go on the pair's first tick. True on the second, when their butterflies are due to leave.
+bool advancePair(GameBoardLogic& board, Plan& pair)
 {
-    if (!pair.is(Kind::ButterflyButterfly)) {
-        launch(board, pair, pair.is(Kind::WrapButterfly) ? Wrap : AnimalTypeConfig(pair.value));
-        return;
+    switch (pair.state) {
+    case ActionState::Init:
+        pair.state = ActionState::Over;
+        return true;
+    case ActionState::Over:
+        board.destructionPlans.removeActionFromList(pair);
+        return false;
+    default:
+        board.addScoreAction(kPairPoints, pair.cellA);
+        pair.colour = board.items[pair.cellA].color;
+        useUp(board, pair.cellA, pair.cellB);
+        useUp(board, pair.cellB, pair.cellA);
+        pair.state = ActionState::Init;
+        return false;
     }
-    for (int count = 0; count < kButterfliesOfAPair; ++count)
-        if (Plan* flight = launch(board, pair, Butterfly))
-            flight->colour = AnimalTypeConfig(std::rand() % kColorCount + 1);
 }
 
 } // namespace
@@ -77,26 +86,22 @@ void runingGameItemSpecialBombButterflyAction(GameBoardLogic& board, Plan& plan)
         dropSpecial(board, plan, carried == RowLine ? Kind::RowSweep : Kind::ColumnSweep);
     else
         strike(board, plan.cellB);
-    board.destructionPlans.remove(plan);
+    board.destructionPlans.removeActionFromList(plan);
 }
 
-void runButterflyPair(GameBoardLogic& board, Plan& plan)
+void runingGameItemSpecialBombButterflyButterflyAction(GameBoardLogic& board, Plan& plan)
 {
-    switch (plan.state) {
-    case ActionState::Init:
-        launchAll(board, plan);
-        plan.state = ActionState::Over;
-        break;
-    case ActionState::Over:
-        board.destructionPlans.remove(plan);
-        break;
-    default:
-        board.addScoreAction(kPairPoints, plan.cellA);
-        plan.colour = board.items[plan.cellA].color;
-        useUp(board, plan.cellA, plan.cellB);
-        useUp(board, plan.cellB, plan.cellA);
-        plan.state = ActionState::Init;
-    }
+    if (!advancePair(board, plan))
+        return;
+    for (int count = 0; count < kButterfliesOfAPair; ++count)
+        if (Plan* flight = launch(board, plan, Butterfly))
+            flight->colour = AnimalTypeConfig(std::rand() % kColorCount + 1);
+}
+
+void runingGameItemSpecialBombLineOrWrapButterflyAction(GameBoardLogic& board, Plan& plan)
+{
+    if (advancePair(board, plan))
+        launch(board, plan, plan.is(Kind::WrapButterfly) ? Wrap : AnimalTypeConfig(plan.value));
 }
 
 } // namespace plans

@@ -135,7 +135,7 @@ void runingGameItemSpecialBombColorAction(GameBoardLogic& board, Plan& plan)
         return enter(plan, Over);
     case Over:
         spendColorBomb(board, plan, kClearPopupFrames, kClearRemovalFrames);
-        return board.destructionPlans.remove(plan);
+        return board.destructionPlans.removeActionFromList(plan);
     default:
         return windUp(board, plan, AnimalTypeConfig(plan.value));
     }
@@ -160,7 +160,7 @@ void runingGameItemSpecialBombColorSpreadAction(GameBoardLogic& board, Plan& pla
         waitThen(plan, kSpreadEndTicks, Over);
         return;
     case Over:
-        return board.destructionPlans.remove(plan);
+        return board.destructionPlans.removeActionFromList(plan);
     default:
         return windUp(board, plan, plan.colour);
     }
@@ -191,7 +191,7 @@ void runingGameItemSpecialBombColorColorAction(GameBoardLogic& board, Plan& plan
         waitThen(plan, kWaveTicks, Over);
         return;
     case Over:
-        return board.destructionPlans.remove(plan);
+        return board.destructionPlans.removeActionFromList(plan);
     default:
         startTwoColorBombs(board, plan);
         return enter(plan, Init);
@@ -206,7 +206,7 @@ void runGameItemSpecialCoverAction(GameBoardLogic& board, Plan& plan)
         return;
     if (board.items[plan.cellA].isColorBomb())
         clearItem(board, plan.cellA);
-    board.destructionPlans.remove(plan);
+    board.destructionPlans.removeActionFromList(plan);
 }
 
 } // namespace plans

@@ -1,116 +1,61 @@
 #include "board/rules/plans/DestructionPlanLogic.h"
 
-#include "board/model/BoardGeometry.h"
+#include "board/action/KindStep.h"
 #include "board/model/GameBoardLogic.h"
-#include "board/rules/RuleEffects.h"
 #include "board/rules/plans/Plans.h"
 
 using enum GameItemActionType;
-using plans::Plan;
+using namespace plans;
 
 namespace {
 
-void runningGameItemAction(GameBoardLogic& board, Plan& plan)
-{
-    switch (plan.itemKind()) {
-    case RowSweep:
-        return plans::runingGameItemSpecialBombLineAction(board, plan);
-    case ColumnSweep:
-        return plans::runingGameItemSpecialBombColumnAction(board, plan);
-    case WrapBlast:
-        return plans::runingGameItemSpecialBombWrapAction(board, plan);
-    case WrapWrap:
-        return plans::runingGameItemSpecialBombWrapWrapAction(board, plan);
-    case ColorClear:
-        return plans::runingGameItemSpecialBombColorAction(board, plan);
-    case ColorLine:
-    case ColorWrap:
-    case ColorButterfly:
-        return plans::runingGameItemSpecialBombColorSpreadAction(board, plan);
-    case ColorLineTarget:
-    case ColorWrapTarget:
-    case ColorButterflyTarget:
-        return plans::runingGameItemSpecialBombColorSpreadAction_flying(board, plan);
-    case ColorColor:
-        return plans::runingGameItemSpecialBombColorColorAction(board, plan);
-    case ButterflyFlight:
-        return plans::runingGameItemSpecialBombButterflyAction(board, plan);
-    case ButterflyButterfly:
-    case WrapButterfly:
-    case LineButterfly:
-        return plans::runButterflyPair(board, plan);
-    default:
-        return;
-    }
-}
+constexpr KindStep kRunningSteps[] = {
+    {RowSweep, runingGameItemSpecialBombLineAction},
+    {ColumnSweep, runingGameItemSpecialBombColumnAction},
+    {WrapBlast, runingGameItemSpecialBombWrapAction},
+    {WrapWrap, runingGameItemSpecialBombWrapWrapAction},
+    {ColorClear, runingGameItemSpecialBombColorAction},
+    {ColorLine, runingGameItemSpecialBombColorSpreadAction},
+    {ColorWrap, runingGameItemSpecialBombColorSpreadAction},
+    {ColorButterfly, runingGameItemSpecialBombColorSpreadAction},
+    {ColorLineTarget, runingGameItemSpecialBombColorSpreadAction_flying},
+    {ColorWrapTarget, runingGameItemSpecialBombColorSpreadAction_flying},
+    {ColorButterflyTarget, runingGameItemSpecialBombColorSpreadAction_flying},
+    {ColorColor, runingGameItemSpecialBombColorColorAction},
+    {ButterflyFlight, runingGameItemSpecialBombButterflyAction},
+    {ButterflyButterfly, runingGameItemSpecialBombButterflyButterflyAction},
+    {WrapButterfly, runingGameItemSpecialBombLineOrWrapButterflyAction},
+    {LineButterfly, runingGameItemSpecialBombLineOrWrapButterflyAction},
+};
 
 void runLogicAction(GameBoardLogic& board, Plan& plan)
 {
     if (plan.phase == ActionPhase::Done)
-        return board.destructionPlans.remove(plan);
+        return board.destructionPlans.removeActionFromList(plan);
     if (plan.tick())
-        runningGameItemAction(board, plan);
+        runStepOfKind(kRunningSteps, board, plan);
     if (plan.is(CoverBySpecial))
-        plans::runGameItemSpecialCoverAction(board, plan);
+        runGameItemSpecialCoverAction(board, plan);
 }
 
-void showBlast(GameBoardLogic& board, const Plan& plan, BlastEffect effect, std::string_view sound)
+bool isWindingUp(const GameBoardLogic& board, const Plan& plan)
 {
-    board.effects().playBlast(effect, plan.cellA);
-    board.playSound(sound);
-}
-
-void showStart(GameBoardLogic& board, Plan& plan)
-{
-    RuleEffects& effects = board.effects();
+    using enum ActionState;
     switch (plan.itemKind()) {
-    case RowSweep:
-        return showBlast(board, plan, BlastEffect::Line, "sounds/battle_cross.mp3");
-    case ColumnSweep:
-        return showBlast(board, plan, BlastEffect::Column, "sounds/battle_cross.mp3");
-    case WrapBlast:
-        return showBlast(board, plan, BlastEffect::Wrap, "sounds/battle_bomb_small.mp3");
-    case WrapWrap:
-        return showBlast(board, plan, BlastEffect::WrapWrap, "sounds/battle_bomb_big.mp3");
     case ColorClear:
+        return !board.items[plan.cellA].isTriggered; // one that was hit goes off in the midst of a cascade
     case ColorLine:
     case ColorWrap:
     case ColorButterfly:
-        return effects.playBirdSpreadEffect(plan.cellA);
-    case CoverBySpecial:
-        if (plan.state == ActionState::Animal)
-            effects.playAnimationAnimalDestroy(plan.cellA, AnimalTypeConfig(plan.value), false);
-        return;
     case ColorColor:
-        effects.playBirdBirdExplodeEffect(plan.cellA, plan.cellB);
-        return board.playSound("sounds/battle_double_five.mp3");
-    case ButterflyFlight:
-        return effects.playButterflySpreadEffect(plan.cellB, plan.colour,
-                                                 plan.cellA.isNone() ? plan.point : cellCenter(plan.cellA),
-                                                 plan.stateWriter(ActionState::Over));
+        return plan.state != Bomb && plan.state != Wait3 && plan.state != Over;
     case ButterflyButterfly:
     case WrapButterfly:
     case LineButterfly:
-        return effects.playButterflyButterflyExplodeEffect(plan.cellA, midpointOf(plan.cellA, plan.cellB));
+        return plan.state == Pass;
     default:
-        return;
+        return false;
     }
-}
-
-/// The target has been a special since its plan's first tick, but shows it only once the beam has arrived.
-void showBeam(GameBoardLogic& board, const Plan& plan)
-{
-    const auto reveal = [&board, target = plan.cellA] { board.items[target].needViewUpdate = true; };
-    board.effects().playBirdSpreadBySpecialColorEffect(plan.cellA, plan.cellB, engine::guarded(board, reveal));
-}
-
-void runViewAction(GameBoardLogic& board, Plan& plan)
-{
-    if (plan.start())
-        showStart(board, plan);
-    else if (plan.countdown == 0 &&
-             (plan.is(ColorLineTarget) || plan.is(ColorWrapTarget) || plan.is(ColorButterflyTarget)))
-        showBeam(board, plan);
 }
 
 } // namespace
@@ -123,4 +68,9 @@ bool DestructionPlanLogic::update(GameBoardLogic& board)
             runViewAction(board, plan);
     });
     return count > 0;
+}
+
+bool DestructionPlanLogic::isCombinationWindingUp(const GameBoardLogic& board)
+{
+    return board.destructionPlans.any([&](const Plan& plan) { return isWindingUp(board, plan); });
 }

@@ -7,4 +7,6 @@ class DestructionPlanLogic {
 public:
     /// True while there is a plan.
     static bool update(GameBoardLogic& board);
+    /// A move has started a plan that has yet to strike. The plan knows its items by their cells, so none may fall.
+    static bool isCombinationWindingUp(const GameBoardLogic& board);
 };

@@ -24,6 +24,11 @@ void runGameItemSpecialCoverAction(GameBoardLogic& board, Plan& plan);
 
 // ButterflyPlans.cpp
 void runingGameItemSpecialBombButterflyAction(GameBoardLogic& board, Plan& plan);
-void runButterflyPair(GameBoardLogic& board, Plan& plan);
+void runingGameItemSpecialBombButterflyButterflyAction(GameBoardLogic& board, Plan& plan);
+void runingGameItemSpecialBombLineOrWrapButterflyAction(GameBoardLogic& board, Plan& plan);
+
+// PlanViews.cpp
+/// The view side of any plan: it starts the plan and its effect.
+void runViewAction(GameBoardLogic& board, Plan& plan);
 
 } // namespace plans

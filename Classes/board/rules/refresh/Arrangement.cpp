@@ -25,6 +25,13 @@ std::vector<AnimalTypeConfig> coloursLeft(const RefreshableItems& pool)
     return colours;
 }
 
+/// None for an empty pool.
+AnimalTypeConfig pickRandomPoolColor(RandomObject& random, const RefreshableItems& pool)
+{
+    const std::vector<AnimalTypeConfig> colours = coloursLeft(pool);
+    return colours.empty() ? None : colours[random.rand(0, int(colours.size()) - 1)];
+}
+
 /// The colour of the prepared line: that of its items that cannot move, else the most common. None when none will do.
 AnimalTypeConfig chooseLineColour(const GameBoardLogic& board, const RefreshableItems& pool,
                                   const std::vector<IntCoord>& line, unsigned excluded)
@@ -164,9 +171,8 @@ bool Arrangement::placeSpecialPair(const SpecialSwapArea& area)
         const auto hasSpecial = [](const GameItemData& item) { return isSpecial(item.special); };
         return tryAssignItem(area.first, hasSpecial) && tryAssignItem(area.second, hasSpecial);
     }
-    const std::vector<AnimalTypeConfig> colours = coloursLeft(_pool);
-    return !colours.empty() && tryAssignItemWithColor(firstIsBomb ? area.second : area.first,
-                                                      colours[_board->random->rand(0, int(colours.size()) - 1)]);
+    const AnimalTypeConfig colour = pickRandomPoolColor(*_board->random, _pool);
+    return colour != None && tryAssignItemWithColor(firstIsBomb ? area.second : area.first, colour);
 }
 
 /// Lays the items out colour by colour over the free cells in random order.

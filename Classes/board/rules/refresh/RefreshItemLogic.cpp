@@ -11,8 +11,8 @@ constexpr int kFlightFrames = 55;
 
 /// The places where a move can be prepared, in random order.
 struct Areas {
-    std::vector<SwapArea> lines;
-    std::vector<SpecialSwapArea> specials;
+    std::vector<SwapArea> swapAreas;
+    std::vector<SpecialSwapArea> specialAreas;
 };
 
 Areas getProcessedGameBoard(GameBoardLogic& board)
@@ -24,13 +24,13 @@ Areas getProcessedGameBoard(GameBoardLogic& board)
         for (const SwapArea::Shape shape : {T, L, RL, I})
             for (const TileSide direction : {Left, Right, Up, Down})
                 if (const SwapArea area(at, shape, direction); area.isValide(board))
-                    areas.lines.push_back(area);
+                    areas.swapAreas.push_back(area);
         for (const TileSide direction : {Down, Right})
             if (const SpecialSwapArea area(at, direction); area.isValide(board))
-                areas.specials.push_back(area);
+                areas.specialAreas.push_back(area);
     }
-    shuffleWith(*board.random, areas.lines);
-    shuffleWith(*board.random, areas.specials);
+    shuffleWith(*board.random, areas.swapAreas);
+    shuffleWith(*board.random, areas.specialAreas);
     return areas;
 }
 
@@ -44,11 +44,11 @@ std::optional<Arrangement> findArrangement(GameBoardLogic& board)
 {
     const Areas areas = getProcessedGameBoard(board);
     const RefreshableItems pool(board.items);
-    for (const SwapArea& area : areas.lines)
+    for (const SwapArea& area : areas.swapAreas)
         if (auto found = Arrangement::tryWithSwapArea(board, pool, area))
             return found;
     if (hasSpecialsToCombine(board))
-        for (const SpecialSwapArea& area : areas.specials)
+        for (const SpecialSwapArea& area : areas.specialAreas)
             if (auto found = Arrangement::trySpecialSwapArea(board, pool, area))
                 return found;
     return {};

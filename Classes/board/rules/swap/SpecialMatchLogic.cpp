@@ -3,6 +3,7 @@
 #include "board/rules/RuleTools.h"
 #include "board/rules/bomb/BombItemLogic.h"
 #include "board/rules/plans/PlanFrames.h"
+#include "board/rules/plans/PlanPower.h"
 
 using enum AnimalTypeConfig;
 using Kind = GameItemActionType;
@@ -13,18 +14,6 @@ constexpr int kSingleSpecialPoints = 200;
 constexpr int kLineLinePoints = 500;
 constexpr int kWrapLinePoints = 1000;
 constexpr int kWrapWrapPoints = 1500;
-
-/// The score factors of the combinations.
-namespace power {
-constexpr float kPlain = 1;
-constexpr float kBirdColor = 2.5f;
-constexpr float kLineLine = 3;
-constexpr float kWrapLine = 3.5f;
-constexpr float kCarried = 4;
-constexpr float kBirdLine = 4;
-constexpr float kBirdWrap = 4.5f;
-constexpr float kBirdBird = 5;
-} // namespace power
 
 void countOrders(GameBoardLogic& board, IntCoord at, std::initializer_list<OrderKey> keys)
 {
@@ -108,7 +97,7 @@ void SpecialMatchLogic::combine(GameBoardLogic& board, IntCoord from, IntCoord t
 
 void SpecialMatchLogic::birdAndBird(GameBoardLogic& board, IntCoord first, IntCoord second)
 {
-    queuePair(board, Kind::ColorColor, planFrames::kPair, first, second, power::kBirdBird);
+    queuePair(board, Kind::ColorColor, planFrames::kPair, first, second, planPower::kBirdBird);
     countOrders(board, first, {orders::kColorBomb});
     countOrders(board, second, {orders::kColorBomb});
     countOrders(board, first, {orders::kColorBombColorBomb});
@@ -116,30 +105,30 @@ void SpecialMatchLogic::birdAndBird(GameBoardLogic& board, IntCoord first, IntCo
 
 void SpecialMatchLogic::birdAndWrap(GameBoardLogic& board, IntCoord bird, IntCoord wrap)
 {
-    spreadSpecial(board, Kind::ColorWrap, bird, wrap, power::kBirdWrap, orders::kColorBombWrap);
+    spreadSpecial(board, Kind::ColorWrap, bird, wrap, planPower::kBirdWrap, orders::kColorBombWrap);
 }
 
 void SpecialMatchLogic::birdAndLine(GameBoardLogic& board, IntCoord bird, IntCoord line)
 {
-    spreadSpecial(board, Kind::ColorLine, bird, line, power::kBirdLine, orders::kColorBombLine);
+    spreadSpecial(board, Kind::ColorLine, bird, line, planPower::kBirdLine, orders::kColorBombLine);
 }
 
 void SpecialMatchLogic::birdAndButterfly(GameBoardLogic& board, IntCoord bird, IntCoord butterfly)
 {
-    spreadSpecial(board, Kind::ColorButterfly, bird, butterfly, power::kBirdWrap, orders::kColorBombWrap);
+    spreadSpecial(board, Kind::ColorButterfly, bird, butterfly, planPower::kBirdWrap, orders::kColorBombWrap);
 }
 
 void SpecialMatchLogic::birdAndColor(GameBoardLogic& board, IntCoord bird, IntCoord item)
 {
     const AnimalTypeConfig colour = colourToTake(board, item);
-    queuePair(board, Kind::ColorClear, planFrames::kColorBomb, bird, item, power::kBirdColor).value = toInt(colour);
+    queuePair(board, Kind::ColorClear, planFrames::kColorBomb, bird, item, planPower::kBirdColor).value = toInt(colour);
     countOrders(board, bird, {orders::kColorBomb});
 }
 
 void SpecialMatchLogic::lineAndLine(GameBoardLogic& board, IntCoord first, IntCoord second)
 {
     board.addScoreAction(kLineLinePoints, first);
-    const Detonation how{.power = power::kLineLine, .noScore = true};
+    const Detonation how{.power = planPower::kLineLine, .noScore = true};
     const bool sideBySide = first.row == second.row;
     BombItemLogic::bombItemToChange(board, sideBySide ? first : second, RowLine, how);
     BombItemLogic::bombItemToChange(board, sideBySide ? second : first, ColumnLine, how);
@@ -155,7 +144,7 @@ void SpecialMatchLogic::wrapAndLine(GameBoardLogic& board, IntCoord centre, IntC
 
     const auto sweepThree = [&](AnimalTypeConfig line, IntCoord step) {
         for (const IntCoord at : {centre + step, centre, centre - step})
-            BombItemLogic::bombItemToChange(board, at, line, {.own = false, .power = power::kWrapLine});
+            BombItemLogic::bombItemToChange(board, at, line, {.own = false, .power = planPower::kWrapLine});
     };
     sweepThree(RowLine, stepAcross(TileSide::Down));
     sweepThree(ColumnLine, stepAcross(TileSide::Left));
@@ -174,19 +163,19 @@ void SpecialMatchLogic::wrapAndWrap(GameBoardLogic& board, IntCoord centre, IntC
 
 void SpecialMatchLogic::lineAndButterfly(GameBoardLogic& board, IntCoord first, IntCoord second, AnimalTypeConfig line)
 {
-    queuePair(board, Kind::LineButterfly, planFrames::kPair, first, second, power::kCarried).value = toInt(line);
+    queuePair(board, Kind::LineButterfly, planFrames::kPair, first, second, planPower::kCarried).value = toInt(line);
     countOrders(board, first, {orders::kButterfly, orders::kLine, orders::kLineButterfly});
 }
 
 void SpecialMatchLogic::wrapAndButterfly(GameBoardLogic& board, IntCoord first, IntCoord second)
 {
-    queuePair(board, Kind::WrapButterfly, planFrames::kPair, first, second, power::kCarried);
+    queuePair(board, Kind::WrapButterfly, planFrames::kPair, first, second, planPower::kCarried);
     countOrders(board, first, {orders::kButterfly, orders::kWrap, orders::kWrapButterfly});
 }
 
 void SpecialMatchLogic::butterflyAndButterfly(GameBoardLogic& board, IntCoord first, IntCoord second)
 {
-    queuePair(board, Kind::ButterflyButterfly, planFrames::kPair, first, second, power::kPlain);
+    queuePair(board, Kind::ButterflyButterfly, planFrames::kPair, first, second, planPower::kPlain);
     countOrders(board, first, {orders::kButterfly});
     countOrders(board, second, {orders::kButterfly});
     countOrders(board, first, {orders::kButterflyButterfly});
@@ -195,5 +184,5 @@ void SpecialMatchLogic::butterflyAndButterfly(GameBoardLogic& board, IntCoord fi
 void SpecialMatchLogic::magicColorSwapBomb(GameBoardLogic& board, IntCoord at)
 {
     board.addScoreAction(kSingleSpecialPoints, at);
-    BombItemLogic::BombItem(board, at, {.power = power::kPlain, .noScore = true});
+    BombItemLogic::BombItem(board, at, {.power = planPower::kPlain, .noScore = true});
 }
