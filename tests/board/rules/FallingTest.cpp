@@ -61,26 +61,26 @@ TEST(Falling, WaitsBeforeAPortalOnlyIfItsExitIsFedFromThere)
     EXPECT_EQ(endAtFirstEntrance({"1+in # .+out # .+in"}, {first, {{0, 4}, {0, 2}}}), FallEnd::Lands);
 }
 
-TEST(Falling, ARingOfPortalsWaitsUntilASwappedPairHasStruck)
+TEST(Falling, NothingFallsAwayBeforeASwappedPairHasStruck)
 {
-    struct Case {
-        const char* pair;
-        Rows after;
+    const std::pair<const char*, const char*> cases[] = {
+        {"1+in @ 1 # .+out", ". . . # ."},
+        {"1-+in @ 1 # .+out", ". . . # ."},
+        {"@+in @ 1 # .+out", ". . . # ."},
+        {"1%+in 2% 3 # .+out", ". . 3 # ."},
     };
-    const Case cases[] = {
-        {"1+in @ 1", {". # #", ". . ."}},
-        {"1-+in @ 1", {". # #", ". . ."}},
-        {"@+in @ 1", {". # #", ". . ."}},
-        {"1%+in 2% 3", {". # #", ". . 3"}},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.pair);
-        // The first item has been round once and rests in the entrance; the next move lets it go round again.
-        TextBoard board(withPortals({".+out # #", each.pair}, {{{1, 0}, {0, 0}}}));
-        board.item({1, 0}).passedPortals.set(cellIndex({1, 0}));
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        // An item that has been round a ring of portals rests in the entrance, until the next move wakes the board.
+        TextBoard board(withPortals({before}, {{{0, 0}, {0, 4}}}));
+        board.item({0, 0}).passedPortals.set(cellIndex({0, 0}));
         board.settle();
-        EXPECT_TRUE(board.swapAndSettle({1, 1}, {1, 0}));
-        EXPECT_EQ(board.dump(), each.after);
+        EXPECT_TRUE(board->SwapedItemAndMatch({0, 1}, {0, 0}, true));
+        board->setNeedCheckFalling();
+        board.stepRules();
+        EXPECT_FALSE(board.item({0, 0}).isEmpty);
+        board.settle();
+        EXPECT_EQ(board.dump(), Rows{after});
         expectAtRest(board);
     }
 }
