@@ -60,6 +60,9 @@ function(tarnaby_test_support build_folder)
     target_link_libraries(test_support PUBLIC engine_core GTest::gmock)
     set_source_files_properties(${folder}/Paths.cpp PROPERTIES COMPILE_DEFINITIONS
         "TARNABY_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";TARNABY_BUILD_DIR=\"${build_folder}\"")
+
+    add_library(test_allocations STATIC ${folder}/allocation/Allocations.cpp)
+    target_include_directories(test_allocations PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # tarnaby_tests(<name> FOLDERS <folder>... LINK <library>... [NEEDS <target>...])

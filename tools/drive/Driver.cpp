@@ -54,7 +54,6 @@ Driver::Driver(const host::Options& options, int seed) : _seed(seed), _game(std:
     _context = OffscreenContext::create(int(frame.width), int(frame.height));
     if (!_context)
         throw std::runtime_error("there is no GL to draw with");
-    Renderer::getInstance().setFramePainted(false);
 
     Clock::drive(kEpoch + seed);
     seedRandom(uint32_t(seed));
@@ -68,6 +67,7 @@ void Driver::step()
     if (!std::exchange(_launched, true))
         _game->launch();
     getJava().waitForCallbacks();
+    Renderer::getInstance().setFramePainted(_paintInterval && Director::getInstance().getTotalFrames() % _paintInterval == 0);
     _meter.measure([] {
         Director::getInstance().step();
         Director::getInstance().drawScene();
@@ -177,6 +177,24 @@ void Driver::start(int level)
     step();
 }
 
+bool Driver::closeGuide()
+{
+    const bool isOffered = screen::isShown(kGuideForm) && screen::findTouchable(kGuideForm, kGuideButton);
+    if (isOffered)
+        press(kGuideForm, kGuideButton);
+    return isOffered;
+}
+
+void Driver::awaitMove()
+{
+    const auto isPlayersTurn = [this] {
+        closeGuide();
+        const GameBoardView* view = findBoardView();
+        return view && view->isTakingTouches() && screen::getPopUpNames().empty();
+    };
+    waitUntil(isPlayersTurn, "the board to take touches");
+}
+
 void Driver::autoplay(Bot::Style style)
 {
     if (!findBoardView())
@@ -187,9 +205,7 @@ void Driver::autoplay(Bot::Style style)
         GameBoardView* view = findBoardView();
         if (!view || (view->getBoardLogic().playStatus > GamePlayStatus::Playing && !bot.isSwiping()))
             return;
-        if (screen::isShown(kGuideForm) && screen::findTouchable(kGuideForm, kGuideButton))
-            press(kGuideForm, kGuideButton);
-        else if ((bot.isSwiping() || screen::getPopUpNames().empty()) && !bot.act(*view))
+        if (!closeGuide() && (bot.isSwiping() || screen::getPopUpNames().empty()) && !bot.act(*view))
             throw std::runtime_error("the board waits, but has no move");
         step();
     }

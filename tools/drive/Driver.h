@@ -44,9 +44,13 @@ public:
 
     /// Straight to that level's board, whatever the player's progress.
     void start(int level);
+    /// Sits out the goal and closes a guide, until the board takes touches.
+    void awaitMove();
     /// Sits out the goal, closes a guide, and plays by touch until the level is won or lost.
     void autoplay(Bot::Style style = Bot::Style::Greedy);
 
+    /// Rasterises every Nth frame from now on; 0, as at first, for none.
+    void setPaintInterval(int frames) { _paintInterval = frames; }
     /// Writes the screen as a PNG.
     void shot(const std::string& file);
     Stats stats() { return _meter.read(); }
@@ -55,12 +59,14 @@ private:
     void step();
     void touch(engine::TouchPhase phase, engine::Vec2 point);
     void declineQuitting();
+    bool closeGuide();
 
     int _seed;
     RandomObject _dice;
     std::unique_ptr<engine::OffscreenContext> _context; // outlives the game's scenes
     std::unique_ptr<host::Game> _game;
     bool _launched = false;
+    int _paintInterval = 0;
     FrameMeter _meter;
 };
 

@@ -1,31 +1,34 @@
-#include "tests/board/support/SoakLevels.h"
-#include "tools/board_sim/headless/HeadlessGame.h"
+#include "board/level/LevelDataManager.h"
+#include "board/level/LevelMapManager.h"
+#include "board/model/BoardGeometry.h"
+#include "tests/support/Paths.h"
 #include "tools/board_sim/headless/Simulation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
-/// Whole games of a soak level. 60 frames a second is real time.
-void playGames(benchmark::State& state)
+/// Whole games of each of the game's own levels, on one core and without a display.
+void playEveryLevel(benchmark::State& state)
 {
-    const LevelConfig& level = test::soakLevel(int(state.range(0)));
+    std::ostringstream text;
+    text << std::ifstream(test::buildPath("Resources/data/levels.json")).rdbuf();
+    LevelMapManager& levels = *LevelMapManager::getInstance();
+    levels.initialize(text.str());
+
     int seed = 0;
     int64_t frames = 0;
-    for (auto _ : state)
-        frames += Simulation::run(level, {.seed = ++seed, .checks = false}).frames;
-    state.counters["frames"] = {double(frames), benchmark::Counter::kIsRate};
+    for (auto _ : state) {
+        for (int level = 1; level <= levels.getLevelCount(); ++level) {
+            const LevelConfig& config = *LevelDataManager::getInstance()->getLevelConfigByID(level);
+            frames += Simulation::run(config, {.seed = ++seed, .checks = false}).frames;
+        }
+    }
+    state.counters["timesRealTime"] = {double(frames) / kFramesPerSecond, benchmark::Counter::kIsRate};
 }
-BENCHMARK(playGames)->Arg(1)->Arg(4)->Arg(test::kFirstMixedLevel)->Unit(benchmark::kMillisecond);
-
-void restingFrame(benchmark::State& state)
-{
-    seedGame(1);
-    HeadlessGame game(test::soakLevel(test::kFirstMixedLevel));
-    game.open();
-    for (auto _ : state)
-        game.step();
-}
-BENCHMARK(restingFrame);
+BENCHMARK(playEveryLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

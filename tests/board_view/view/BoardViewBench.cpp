@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kGames = 5;
+constexpr int kGames = 2;
 
 struct BenchStage : test::Stage {
     void TestBody() override {}

@@ -1,13 +1,11 @@
 // 10,000 moving sprites of one texture, against a bare GL loop that draws the same quads.
 #include "engine/backend/OffscreenContext.h"
-#include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/drawn/Sprite.h"
+#include "tests/support/bare_gl/BareGL.h"
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <glm/ext/matrix_clip_space.hpp>
 
 using namespace engine;
 
@@ -16,7 +14,7 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kSprites = 10'000;
-constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kWidth = test::BareGL::kWidth, kHeight = test::BareGL::kHeight;
 
 Vec2 positionOf(int sprite, int frame)
 {
@@ -47,53 +45,27 @@ private:
 
 class BareLoop {
 public:
-    explicit BareLoop(Texture2D* texture) : _texture(texture), _quads(kSprites)
-    {
-        for (int first = 0; first < 4 * kSprites; first += 4) {
-            for (const int corner : {0, 1, 2, 3, 2, 1})
-                _indices.push_back(uint16_t(first + corner));
-        }
-    }
+    explicit BareLoop(Texture2D* texture) : _texture(texture), _quads(kSprites) {}
 
     void drawFrame(int frame)
     {
         const Size size = _texture->getContentSize();
         for (int i = 0; i < kSprites; ++i)
             _quads[i] = Quad::fromRect({positionOf(i, frame) - size.toVec2() / 2.f, size}, {0, 0, 1, 1}, {});
-
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        ProgramState::getDefault()->apply(glm::ortho<float>(0, kWidth, 0, kHeight));
-        _texture->bind();
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        const Vertex& first = _quads[0].topLeft;
-        point(kPositionAttribute, 3, GL_FLOAT, &first.position);
-        point(kColorAttribute, 4, GL_UNSIGNED_BYTE, &first.color);
-        point(kTexCoordAttribute, 2, GL_FLOAT, &first.texCoords);
-        glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_SHORT, _indices.data());
+        _gl.beginFrame();
+        _gl.draw(*_texture, _quads);
     }
 
 private:
-    static void point(GLuint attribute, int count, GLenum type, const void* data)
-    {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), data);
-    }
-
+    test::BareGL _gl{kSprites};
     Texture2D* _texture;
     std::vector<Quad> _quads;
-    std::vector<uint16_t> _indices;
 };
 
 template <class Loop>
-Seconds timeFrame(Loop& loop, int frame, OffscreenContext& context)
+Seconds timeFrame(Loop& loop, int frame)
 {
-    const auto start = std::chrono::steady_clock::now();
-    loop.drawFrame(frame);
-    context.finish();
-    return std::chrono::steady_clock::now() - start;
+    return test::timeFrame([&] { loop.drawFrame(frame); });
 }
 
 /// The two loops take turns, so that they meet the same load on the machine. The argument is a sprite's side.
@@ -107,24 +79,24 @@ void movingSprites(benchmark::State& state)
     const RefPtr<Texture2D> texture = Texture2D::create(Image(side, side, {100, 50, 20, 128}));
     EngineLoop engine(texture);
     BareLoop bare(texture);
-    timeFrame(engine, 0, *context); // builds the shaders
-    timeFrame(bare, 0, *context);
+    timeFrame(engine, 0); // builds the shaders
+    timeFrame(bare, 0);
 
     Seconds engineTime{0}, driverTime{0}, bareTime{0};
     int frames = 0;
     for (auto _ : state) {
         const auto driverBefore = gl::DriverTimer::total();
-        const Seconds frameTime = timeFrame(engine, ++frames, *context);
+        const Seconds frameTime = timeFrame(engine, ++frames);
         state.SetIterationTime(frameTime.count());
         engineTime += frameTime;
         driverTime += gl::DriverTimer::total() - driverBefore;
-        bareTime += timeFrame(bare, frames, *context);
+        bareTime += timeFrame(bare, frames);
     }
-    state.counters["draw_calls"] = Renderer::getInstance().getStats().drawCalls;
-    state.counters["outside_gl_ms"] = (engineTime - driverTime).count() * 1000 / frames;
-    state.counters["bare_gl_ms"] = bareTime.count() * 1000 / frames;
-    state.counters["ratio_to_bare"] = engineTime / bareTime;
+    state.counters["drawCalls"] = Renderer::getInstance().getStats().drawCalls;
+    state.counters["outsideGLMs"] = (engineTime - driverTime).count() * 1000 / frames;
+    state.counters["bareGLMs"] = bareTime.count() * 1000 / frames;
+    state.counters["ratioToBare"] = engineTime / bareTime;
 }
-BENCHMARK(movingSprites)->Arg(4)->Arg(32)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(movingSprites)->Arg(4)->Arg(32)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -88,17 +88,41 @@ TEST_F(ClipPlayerTest, AStepBringsItsSoundItsDataAndOnlyItsSprites)
     EXPECT_EQ(assets.soundsPlayed(), 1u);
 }
 
-TEST_F(ClipPlayerTest, ASelfUpdatingOneAdvancesWhenDrawnAndMayBeRemovedByItsPlayOver)
+TEST_F(ClipPlayerTest, ASelfUpdatingOneKeepsTimeHoweverSeldomItIsDrawnAndRestsWhileHidden)
+{
+    const ClipAniPlayer& player = play(Assets::kWalk, true);
+    const auto countCalls = [&](int steps) {
+        const int before = player.getAnimationCallCount();
+        step(steps);
+        render();
+        return player.getAnimationCallCount() - before;
+    };
+    for (const int steps : {1, 4, 2, 1})
+        EXPECT_EQ(countCalls(steps), steps);
+
+    node->setVisible(false);
+    EXPECT_EQ(countCalls(4), 0);
+    node->setVisible(true);
+    EXPECT_EQ(countCalls(2), 2);
+    node->setCameraMask(2);
+    EXPECT_EQ(countCalls(4), 0) << "no camera sees it";
+}
+
+TEST_F(ClipPlayerTest, ASelfUpdatingOneMayBeRemovedByItsPlayOver)
 {
     const WeakPtr<ClipAniPlayer> player = &play(Assets::kWalk, true, AniPlayState::Once);
     node->setPlayOverFunction([this](void*) { node->removeFromParent(); });
     node->update(0);
-    step(10);
     EXPECT_EQ(player->getAnimationCallCount(), 0);
     for (int call = 0; call < 4; ++call)
         render();
     step();
     EXPECT_FALSE(player);
+
+    const WeakPtr<ClipAniPlayer> undrawn = &play(Assets::kWalk, true, AniPlayState::Once);
+    node->setPlayOverFunction([this](void*) { node->removeFromParent(); });
+    step(6);
+    EXPECT_FALSE(undrawn);
 }
 
 TEST_F(ClipPlayerTest, TheEightOrientationsAndTheirMirrorImages)

@@ -1,20 +1,9 @@
 #include "tests/vornCore/particle/ParticleFixtures.h"
 
 #include "engine/core/Clock.h"
+#include "tests/support/allocation/Allocations.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-namespace {
-size_t allocations = 0;
-}
-
-// clang-format off
-[[gnu::noinline]] void* operator new(size_t size) { return ++allocations, std::malloc(size); }
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
-// clang-format on
 
 namespace {
 
@@ -43,10 +32,10 @@ void TenThousandParticlesToQuads(benchmark::State& state)
 
     size_t allocated = 0;
     for (auto _ : state) {
-        const size_t before = allocations;
+        const size_t before = test::getAllocationCount();
         emitter->update(engine::kFrameTime);
         benchmark::DoNotOptimize(emitter->getQuads().data());
-        allocated += allocations - before;
+        allocated += test::getAllocationCount() - before;
     }
     state.counters["live"] = emitter->getParticleCount();
     state.counters["allocations"] = double(allocated);

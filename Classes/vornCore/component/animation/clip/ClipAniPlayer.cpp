@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Director.h"
 #include "vornCore/component/base/GlobleConfig.h"
 #include "vornCore/component/base/Lookup.h"
 #include "vornCore/component/editorData/EditorDataManager.h"
@@ -154,8 +155,23 @@ void ClipAniPlayer::setShowCustomZoneBox(int id, bool show, const engine::Color4
 
 void ClipAniPlayer::update(float)
 {
-    if (!_selfUpdate && !isPausedByHiding())
+    if (_selfUpdate)
+        makeUpForUndrawnStep();
+    else if (!isPausedByHiding())
         runAnimationCall();
+}
+
+void ClipAniPlayer::makeUpForUndrawnStep()
+{
+    const uint64_t step = engine::Director::getInstance().getTotalFrames();
+    const auto previous = std::exchange(_undrawnStep, wouldBeVisited() ? std::optional(step) : std::nullopt);
+    if (_undrawnStep && previous == step - 1)
+        runAnimationCall();
+}
+
+bool ClipAniPlayer::wouldBeVisited() const
+{
+    return getParent() && getParent()->isVisibleInTree() && getCameraMask() == _maskLastSeen;
 }
 
 void ClipAniPlayer::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform)
@@ -164,6 +180,8 @@ void ClipAniPlayer::visit(engine::Renderer& renderer, const engine::Mat4& parent
     if (camera && camera->getCameraFlag() != getCameraMask())
         return;
 
+    _undrawnStep.reset();
+    _maskLastSeen = getCameraMask();
     if (_selfUpdate)
         runAnimationCall();
     BaseAniPlayer::visit(renderer, parentTransform);

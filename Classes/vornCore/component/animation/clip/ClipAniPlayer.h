@@ -76,6 +76,9 @@ private:
     void start(const AnimationID& id);
     void changed(bool restart);
 
+    /// A self-updating clip advances as it is drawn, but a host that has fallen behind does not draw every step.
+    void makeUpForUndrawnStep();
+    bool wouldBeVisited() const;
     void runAnimationCall();
     void advance();
     void stepBy(int direction);
@@ -93,6 +96,8 @@ private:
     engine::Lifetime _pendingReset;
     float _timer = 0; ///< Animation calls spent in the current step.
     int _callCount = 0;
+    uint16_t _maskLastSeen = getCameraMask(); ///< One for which there is known to be a camera.
+    std::optional<uint64_t> _undrawnStep;     ///< The director's step in which it was last updated, until it is drawn.
 };
 
 } // namespace cc
