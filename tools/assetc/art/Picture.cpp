@@ -6,13 +6,16 @@
 #include <stb_rect_pack.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace assetc {
 namespace {
 
 constexpr int kMaxPageSide = 4096;
-constexpr int kMinPageSide = 64;
+/// The sides of a page are multiples of this, so that its first mipmap levels are exact halves.
+constexpr int kPageStep = 16;
 /// Repeated edge pixels around each picture: enough for two mipmap levels to show neither a seam nor a neighbour.
 constexpr int kBleed = 4;
 
@@ -48,12 +51,32 @@ void checkDrawing(const Element& parent, const std::set<std::string>& ids)
     }
 }
 
-bool tryPacking(std::vector<stbrp_rect>& rects, int width, int height)
+/// Places the rectangles on a page of that width, and gives the height that they need. Nothing when they do not fit.
+std::optional<int> pack(std::vector<stbrp_rect>& rects, int width)
 {
     std::vector<stbrp_node> nodes(width);
     stbrp_context packer;
-    stbrp_init_target(&packer, width, height, nodes.data(), width);
-    return stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())) != 0;
+    stbrp_init_target(&packer, width, kMaxPageSide, nodes.data(), width);
+    if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())))
+        return std::nullopt;
+
+    int bottom = 1;
+    for (const stbrp_rect& rect : rects)
+        bottom = std::max(bottom, rect.y + rect.h);
+    return (bottom + kPageStep - 1) / kPageStep * kPageStep;
+}
+
+/// The width that gives the page with the fewest pixels.
+int findBestWidth(std::vector<stbrp_rect> rects)
+{
+    std::map<int, int> widthByArea;
+    for (int width = kPageStep; width <= kMaxPageSide; width += kPageStep) {
+        if (const std::optional<int> height = pack(rects, width))
+            widthByArea.emplace(width * *height, width);
+    }
+    if (widthByArea.empty())
+        throw SourceError("the pictures do not fit on one page; move some to another pack");
+    return widthByArea.begin()->second;
 }
 
 } // namespace
@@ -101,14 +124,8 @@ Image packPage(const std::vector<Picture*>& pictures)
     for (const Picture* picture : pictures)
         rects.push_back({.w = picture->visible.width + 2 * kBleed, .h = picture->visible.height + 2 * kBleed});
 
-    int width = kMinPageSide, height = kMinPageSide; // powers of two, which mipmaps need
-    while (!tryPacking(rects, width, height)) {
-        if (height == kMaxPageSide)
-            throw SourceError("the pictures do not fit on one page; move some to another pack");
-        (width > height ? height : width) *= 2;
-    }
-
-    Image page(width, height);
+    const int width = findBestWidth(rects);
+    Image page(width, pack(rects, width).value());
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture& picture = *pictures[index];
         picture.onPage = {rects[index].x + kBleed, rects[index].y + kBleed, picture.visible.width,
