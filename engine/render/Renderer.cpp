@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLPainter.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/TextureBudget.h"
 
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -64,6 +65,8 @@ Renderer::~Renderer() = default;
 void Renderer::beginFrame(const Rect& viewportPixels)
 {
     _stats = {};
+    if (_framePainted)
+        TextureBudget::getInstance().beginFrame();
     pass().viewport = viewportPixels;
     pass().clearColor = _clearColor;
     pass().list.clear();

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureBudget.h"
 
 #include <GLES2/gl2.h>
 
@@ -19,6 +20,16 @@ bool canMipmap(int width, int height)
     return extensions && std::strstr(extensions, "GL_OES_texture_npot");
 }
 
+/// For a texture whose pixels, in `image` or under `name`, can be read from its file again.
+void noteUse(Texture2D& texture, bool mipmapped, Image& image, gl::Handle& name)
+{
+    const size_t bytes = sizeof(Color4B) * texture.getPixelsWide() * texture.getPixelsHigh();
+    TextureBudget::getInstance().use(texture, mipmapped ? bytes * 4 / 3 : bytes, [&image, &name] {
+        image = {};
+        name.reset();
+    });
+}
+
 } // namespace
 
 Texture2D* Texture2D::create(Image image)
@@ -33,8 +44,10 @@ Texture2D* Texture2D::create(Image image)
 Texture2D* Texture2D::createFromFile(const std::string& path)
 {
     Texture2D* texture = create(Image::load(path).value_or(Image()));
-    if (texture)
+    if (texture) {
         texture->_path = path;
+        noteUse(*texture, false, texture->_image, texture->_name);
+    }
     return texture;
 }
 
@@ -89,6 +102,8 @@ void Texture2D::paste(const Image& part, int x, int y)
 
 uint32_t Texture2D::bind()
 {
+    if (!_path.empty())
+        noteUse(*this, _wantsMipmaps, _image, _name);
     if (_name)
         glBindTexture(GL_TEXTURE_2D, _name.get());
     else
