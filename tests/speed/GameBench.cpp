@@ -126,7 +126,8 @@ void restingFrame(benchmark::State& state)
             player.setPaintInterval(1);
             std::vector<double> ratios;
             for (int frame = 0; frame < kFrames; ++frame)
-                ratios.push_back(test::timeFrame([&] { player.frames(1); }) / test::timeFrame([&] { bare.drawFrame(); }));
+                ratios.push_back(test::timeFrame([&] { player.frames(1); }) /
+                                 test::timeFrame([&] { bare.drawFrame(); }));
             player.setPaintInterval(0);
             std::ranges::sort(ratios);
             keepMost(state.counters["ratioToBare"], ratios[kFrames / 2]);
@@ -157,7 +158,8 @@ void session(benchmark::State& state)
             player.frames(kSecond);
             player.back();
             player.finish();
-            vorn::RuntimeConfigManager::getInstance().enterToNextScene(vorn::RuntimeConfigManager::GameState::WorldMap, true);
+            vorn::RuntimeConfigManager::getInstance().enterToNextScene(vorn::RuntimeConfigManager::GameState::WorldMap,
+                                                                       true);
             player.await("map");
             player.frames(5 * kSecond);
         }

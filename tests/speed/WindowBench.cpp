@@ -39,7 +39,8 @@ void launchAndMinimise(benchmark::State& state)
     int stepsOfCover = 0;
     engine::Scheduler::getInstance().scheduleUpdate(&state, [&](float) {
         // After more steps than one frame can take, a frame has been shown.
-        if (minimised.valid() || drive::screen::getSceneName() != "cover" || ++stepsOfCover <= host::StepPacer::kMostSteps)
+        if (minimised.valid() || drive::screen::getSceneName() != "cover" ||
+            ++stepsOfCover <= host::StepPacer::kMostSteps)
             return;
         state.counters["launchSeconds"] = test::process::getAgeSeconds();
         minimised = std::async(std::launch::async, measureMinimised);

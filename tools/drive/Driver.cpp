@@ -67,11 +67,15 @@ void Driver::step()
     if (!std::exchange(_launched, true))
         _game->launch();
     getJava().waitForCallbacks();
-    Renderer::getInstance().setFramePainted(_paintInterval && Director::getInstance().getTotalFrames() % _paintInterval == 0);
-    _meter.measure([] {
-        Director::getInstance().step();
-        Director::getInstance().drawScene();
+    Director& director = Director::getInstance();
+    const bool isPainted = _paintInterval && director.getTotalFrames() % _paintInterval == 0;
+    Renderer::getInstance().setFramePainted(isPainted);
+    _meter.measure([&] {
+        director.step();
+        director.drawScene();
     });
+    if (isPainted)
+        _context->finish();
 }
 
 void Driver::frames(int count)
