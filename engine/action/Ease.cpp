@@ -29,10 +29,13 @@ float elasticIn(float t, float period)
     return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / period);
 }
 
-float backIn(float t, float)
+/// Each goes a tenth of the whole way too far, which takes a stronger pull when the curve has only half of it.
+constexpr float kBackPull = 1.70158f;
+constexpr float kBackPullInOut = kBackPull * 1.525f;
+
+float backIn(float t, float pull)
 {
-    constexpr float kOvershoot = 1.70158f; // a tenth of the way
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    return t * t * ((pull + 1) * t - pull);
 }
 
 /// The "in" curve of each family, in the order of the enum. The other two are made by mirroring it.
@@ -59,6 +62,8 @@ float applyEase(Ease ease, float t, float parameter)
         return t;
     if (ease == Ease::RateOut)
         return std::pow(t, 1 / parameter);
+    if (ease >= Ease::BackIn && ease <= Ease::BackInOut)
+        parameter = ease == Ease::BackInOut ? kBackPullInOut : kBackPull;
 
     enum Direction { In, Out, InOut, Count };
     const int index = int(ease) - int(Ease::SineIn);
