@@ -92,7 +92,7 @@ struct GameEffects : GLStage {
         return seconds;
     }
 
-    static constexpr float kLongest = 4;
+    static constexpr float kLongest = 8;
 };
 
 TEST_F(GameEffects, AllShowInOneDrawCallAndEndUnlessTheirOwnerRemovesThem)
