@@ -232,6 +232,37 @@ TEST_F(Emitter, QuadsAreSizedAndTurned)
     EXPECT_THAT(Vec2(emitter->getQuads()[0].topRight.position), IsNear(Vec2(5, -20))) << "40 by 10, a quarter turn on";
 }
 
+TEST_F(Emitter, BothSidesAreDrawnBeforeTheirEnds)
+{
+    record.separateSizeXY = true;
+    setCurves(record, {{StartSizeY, 50}, {StartSizeYVar, 40}});
+    const auto heightAtBirth = [&](bool keepSize) {
+        record.keepSize = keepSize;
+        std::srand(1);
+        start()->update(0);
+        return emitter->getParticles().sizeY[0];
+    };
+    EXPECT_EQ(heightAtBirth(true), heightAtBirth(false));
+}
+
+TEST_F(Emitter, TheSettingsForAllEmittersScaleAndHoldItsTime)
+{
+    setCurves(record, {{Speed, 100}});
+    ExtendParticleSystem::globleTimeScale_ = 2;
+    start()->update(0.1f);
+    EXPECT_THAT(position(), IsNear(Vec2(20, 0)));
+
+    ExtendParticleSystem::globleTimeScale_ = 1;
+    ExtendParticleSystem::allPause_ = true;
+    emitter->update(0.1f);
+    EXPECT_THAT(position(), IsNear(Vec2(20, 0)));
+
+    ExtendParticleSystem::pauseStepTime_ = 1;
+    emitter->update(0.1f);
+    EXPECT_THAT(position(), IsNear(Vec2(30, 0)));
+    ExtendParticleSystem::allPause_ = false;
+}
+
 TEST_F(Emitter, ThePositionTypeDecidesWhatLivingParticlesFollow)
 {
     using enum engine::ParticlePositionType;

@@ -1,5 +1,8 @@
 #include "engine/action/Actions.h"
 #include "engine/render/ProgramState.h"
+#include "engine/io/FileUtils.h"
+#include "tests/support/RecordingAudioDevice.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/stage/Stage.h"
 #include "tests/vornCore/particle/ParticleFixtures.h"
 
@@ -121,6 +124,19 @@ TEST_F(Group, EmitterEventsFireInEveryCycleUnlessPaused)
     group->setPauseEmissions(true);
     stepSeconds(1);
     EXPECT_THAT(fired, testing::ElementsAre(1, 2, 1));
+}
+
+TEST_F(Group, ASoundEventPlaysItsFileOnce)
+{
+    TempFolder assets;
+    assets.write("pop.mp3", "mp3");
+    engine::FileUtils::setAssetRoot(assets.path());
+    const RecordingAudioDevice& audio = RecordingAudioDevice::install();
+    defineEmitter("g\\l\\e").emitterEvents = {{.type = kParticleEventSound, .percent = 11, .soundName = "pop.mp3"}};
+    play();
+    stepSeconds(0.5f);
+    EXPECT_THAT(audio.sounds,
+                testing::ElementsAre(testing::Pair(testing::_, testing::FieldsAre("pop.mp3", false, 0.3f, false, false))));
 }
 
 TEST_F(Group, SubSystemsFollowTheirParticlesThroughDeaths)

@@ -43,14 +43,7 @@ public:
         startFlipBook();
         place();
         giveColors();
-        if (_emitter.separateSizeXY) {
-            giveSizes(_p.sizeX, _p.deltaSizeX, read(StartSizeX), read(EndSizeX), _record.keepSize);
-            giveSizes(_p.sizeY, _p.deltaSizeY, read(StartSizeY), read(EndSizeY), _record.keepSize);
-        } else {
-            const Spread end = read(EndSize, _options.endSize, _options.endSizeVar);
-            giveSizes(_p.size, _p.deltaSize, read(StartSize, _options.startSize, _options.startSizeVar), end,
-                      _record.keepSize || end.base == ParticleOptions::kKeepStart);
-        }
+        giveSizes();
         giveSpins();
         const Spread angle = read(Angle, _options.angle, _options.angleVar);
         if (_emitter.isGravityMode())
@@ -145,18 +138,36 @@ private:
                 aim(*deltas[c], *colors[c], [&] { return level(_options.endColor[c], _options.endColorVar[c]); });
             else
                 fill(*deltas[c], 0);
-            if (const auto& inherited = _emission.inherited.color) {
+            if (const auto& inherited = _emitter.inheritedColor) {
                 fill(*colors[c], inherited->value[c]);
                 fill(*deltas[c], inherited->perSecond[c]);
             }
         }
     }
 
-    void giveSizes(Floats& sizes, Floats& perSecond, Spread start, Spread end, bool constant)
+    void giveSizes()
+    {
+        if (_emitter.separateSizeXY) {
+            giveStartSizes(_p.sizeX, read(StartSizeX));
+            giveStartSizes(_p.sizeY, read(StartSizeY));
+            giveGrowth(_p.deltaSizeX, _p.sizeX, read(EndSizeX), _record.keepSize);
+            giveGrowth(_p.deltaSizeY, _p.sizeY, read(EndSizeY), _record.keepSize);
+        } else {
+            giveStartSizes(_p.size, read(StartSize, _options.startSize, _options.startSizeVar));
+            const Spread end = read(EndSize, _options.endSize, _options.endSizeVar);
+            giveGrowth(_p.deltaSize, _p.size, end, _record.keepSize || end.base == ParticleOptions::kKeepStart);
+        }
+    }
+
+    void giveStartSizes(Floats& sizes, Spread start)
     {
         generate(sizes, [&] { return std::max(0.f, draw(start)); });
         if (_record.sameStartSize)
             fill(sizes, sizes[_first]);
+    }
+
+    void giveGrowth(Floats& perSecond, const Floats& sizes, Spread end, bool constant)
+    {
         if (constant)
             fill(perSecond, 0);
         else
@@ -199,10 +210,9 @@ private:
         if (_record.fanEmission)
             return launchAsFan(draw(angle), speed);
 
-        const ParticleInheritance& inherited = _emission.inherited;
         for (int i = _first; i < _end; ++i) {
-            const float radians = inherited.angle ? *inherited.angle : toRadians(draw(angle));
-            launchOne(i, radians, inherited.speed ? *inherited.speed : draw(speed));
+            const float radians = _emitter.inheritedAngle ? *_emitter.inheritedAngle : toRadians(draw(angle));
+            launchOne(i, radians, _emitter.inheritedSpeed ? *_emitter.inheritedSpeed : draw(speed));
         }
     }
 

@@ -3,30 +3,16 @@
 #include "vornCore/component/particle/emitter/EmitterState.h"
 
 #include <functional>
-#include <optional>
 
 namespace cc {
 
 struct ParticleDynamicTextrueData;
-
-/// What the particles of a sub-system take over from the particle that it follows.
-struct ParticleInheritance {
-    struct Color {
-        engine::Vec4 value;
-        engine::Vec4 perSecond;
-    };
-
-    std::optional<float> angle; ///< radians
-    std::optional<float> speed;
-    std::optional<Color> color;
-};
 
 /// The birth of one batch of particles.
 struct Emission {
     int count = 0;
     engine::Vec2 referencePoint;                          ///< where the emitter is, by its position type
     const ParticleDynamicTextrueData* flipBook = nullptr; ///< null, or with at least one step
-    ParticleInheritance inherited;
     /// Gravity mode: told the angle (radians) and speed that each new particle starts with.
     std::function<void(int slot, float angle, float speed)> onLaunch;
 };

@@ -59,7 +59,7 @@ void ExtendParticleSystem::runCycle(float seconds)
     const float duration = _state.options.duration;
     _state.curves.setClock(_elapsed, duration);
     const int target = wholeCount(_state.curves.now(TimeLineType::MaxParticles) * __totalParticleCountFactor,
-                                  _state.particles.maxCount);
+                                  _state.allocatedParticles());
     if (_continuousEmission)
         emitContinuously(target, seconds);
     else
@@ -84,7 +84,7 @@ void ExtendParticleSystem::runCycle(float seconds)
 
 void ExtendParticleSystem::emitContinuously(int target, float seconds)
 {
-    const int room = _state.particles.maxCount - _state.particleCount;
+    const int room = _state.allocatedParticles() - _state.particleCount;
     if (_state.options.life <= 0) // they last no time, so the whole target is due in every update
         return addParticles(std::min(room, target));
     _emissionRate = float(target) / _state.options.life;
@@ -101,7 +101,7 @@ void ExtendParticleSystem::emitContinuously(int target, float seconds)
 
 void ExtendParticleSystem::emitBurst(int target, float seconds)
 {
-    const int count = std::min(_state.particles.maxCount - _state.particleCount, target);
+    const int count = std::min(_state.allocatedParticles() - _state.particleCount, target);
     const bool isTimed = _state.curves.has(TimeLineType::BurstInterval);
     const bool isDue = count > 0 && (!isTimed || _burstTimer >= _state.curves.now(TimeLineType::BurstInterval));
     if (isDue)
@@ -117,16 +117,15 @@ void ExtendParticleSystem::addParticles(int count)
         _subSystems.forEachInSlot(slot, [=](ExtendParticleSystem& instance) {
             const cc::ExtendParticleData& record = cc::orEmpty(instance._state.record);
             if (record.inheritParentAngle)
-                instance._inherited.angle = angle;
+                instance._state.inheritedAngle = angle;
             if (record.inheritParentSpeed)
-                instance._inherited.speed = speed;
+                instance._state.inheritedSpeed = speed;
         });
     };
     const int first = _state.particleCount;
     cc::emitParticles(_state, {.count = count,
                                .referencePoint = engine::ParticleSpace(*this, _positionType).referencePoint(),
                                .flipBook = _flipBook.steps,
-                               .inherited = _inherited,
                                .onLaunch = passOnLaunch});
     for (int slot = first; slot < _state.particleCount; ++slot)
         startSubSystems(slot);
@@ -138,7 +137,7 @@ void ExtendParticleSystem::startSubSystems(int slot)
     _subSystems.forEachInSlot(slot, [&](ExtendParticleSystem& instance) {
         instance.resumeEmissions();
         if (cc::orEmpty(instance._state.record).inheritParentColor)
-            instance._inherited.color = {p.color(slot), p.deltaColor(slot)};
+            instance._state.inheritedColor = {p.color(slot), p.deltaColor(slot)};
     });
 }
 

@@ -66,7 +66,7 @@ bool ExtendParticleSystem::initWithTotalParticles(int count)
 void ExtendParticleSystem::setTotalParticles(int count)
 {
     count = std::clamp(count, 0, engine::kMaxParticles);
-    if (count <= _state.particles.maxCount || allocate(count))
+    if (count <= _state.allocatedParticles() || allocate(count))
         _totalParticles = count;
     _emissionRate = _state.options.life > 0 ? float(_totalParticles) / _state.options.life : 0;
     resetSystem();

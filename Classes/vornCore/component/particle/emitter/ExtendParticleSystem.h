@@ -168,6 +168,5 @@ private:
     engine::WeakPtr<engine::ParticleBatchNode> _batchNode;
 
     cc::SubSystems _subSystems{*this};
-    cc::ParticleInheritance _inherited;
     cc::CreateZoneDisplay _zoneDisplay;
 };
