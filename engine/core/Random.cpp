@@ -33,6 +33,11 @@ int randomInt(int low, int high)
     return int(low + int64_t((randomBits() * span) >> 32));
 }
 
+float randomFraction()
+{
+    return float(randomBits()) * 0x1p-32f;
+}
+
 float randomFloat(float low, float high)
 {
     return low + (high - low) * (float(randomBits() >> 8) * 0x1p-24f);

@@ -148,7 +148,8 @@ TEST(RigExtrasFile, ATruncatedOneLeavesABareSkeleton)
 TEST(RigSoundTimeline, OnlyTheLatestKeyStrictlyInsideAStepSounds)
 {
     constexpr int kSilent = -1;
-    const cc::RigSoundTimeline timeline({{0.5f, 1}, {0.6f, 2}, {0.9f, 3}});
+    cc::RigSoundTimeline timeline;
+    timeline.keys = {{0.5f, 1}, {0.6f, 2}, {0.9f, 3}};
     const struct {
         float last, time;
         int sound;

@@ -36,6 +36,15 @@ TEST_F(MapGroundLayerTest, QuadsSitInTheirCellsAndSampleHalfATexelIn)
     EXPECT_EQ(quads.at(1).bottomLeft.texCoords, Vec2(1, 63) / 64.f);
 }
 
+TEST_F(MapGroundLayerTest, FiltersItsPictureAsTheManagerSays)
+{
+    for (const bool smooth : {false, true}) {
+        cc::MapManager::sUseAntialiasTextures_ = smooth;
+        addCulled()->updateTotalQuads();
+        EXPECT_EQ(map.textures["quarters"]->getFilter() == engine::TextureFilter::Linear, smooth);
+    }
+}
+
 TEST_F(MapGroundLayerTest, OnlyThePlainLayerDrawsSeveralImages)
 {
     map.layers[0].tiles[0][0] = kSandTile; // the first in the layer, but not the least

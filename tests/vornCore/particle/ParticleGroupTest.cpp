@@ -1,6 +1,6 @@
 #include "engine/action/Actions.h"
-#include "engine/render/ProgramState.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/ProgramState.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/stage/Stage.h"
@@ -135,8 +135,8 @@ TEST_F(Group, ASoundEventPlaysItsFileOnce)
     defineEmitter("g\\l\\e").emitterEvents = {{.type = kParticleEventSound, .percent = 11, .soundName = "pop.mp3"}};
     play();
     stepSeconds(0.5f);
-    EXPECT_THAT(audio.sounds,
-                testing::ElementsAre(testing::Pair(testing::_, testing::FieldsAre("pop.mp3", false, 0.3f, false, false))));
+    EXPECT_THAT(audio.sounds, testing::ElementsAre(
+                                  testing::Pair(testing::_, testing::FieldsAre("pop.mp3", false, 0.3f, false, false))));
 }
 
 TEST_F(Group, SubSystemsFollowTheirParticlesThroughDeaths)

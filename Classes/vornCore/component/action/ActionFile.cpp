@@ -10,12 +10,6 @@ namespace {
 using Kind = SourceActionType::BaseElementType;
 constexpr float kHundredths = 100;
 
-/// In this file a negative count means none.
-int readCountOrNone(InputStream& in)
-{
-    return int(in.checkCount(std::max<int>(in.ReadJInt16(), 0)));
-}
-
 engine::Vec2 readPoint(InputStream& in)
 {
     return {in.ReadJInt32(), in.ReadJInt32()};
@@ -24,16 +18,16 @@ engine::Vec2 readPoint(InputStream& in)
 SourceActionType readSchemaRow(InputStream& in)
 {
     return {in.ReadStringUTF8(),
-            in.readList(readCountOrNone(in), [](InputStream& in) { return Kind(in.ReadJInt16()); })};
+            in.readList(in.readCountOrNone(), [](InputStream& in) { return Kind(in.ReadJInt16()); })};
 }
 
 } // namespace
 
 void ActionFile::read(InputStream& in)
 {
-    for (int left = readCountOrNone(in); left > 0; --left)
+    for (int left = in.readCountOrNone(); left > 0; --left)
         schema.push_back(readSchemaRow(in));
-    for (int left = readCountOrNone(in); left > 0; --left)
+    for (int left = in.readCountOrNone(); left > 0; --left)
         gameActions.push_back(readGameAction(in));
     ints.finishLoading();
     floats.finishLoading();
@@ -71,7 +65,7 @@ void ActionFile::readActionData(InputStream& in, ActionData& node, int depth)
     for (int slot = 0; slot < slotCount; ++slot)
         if (const Kind* kind = elementAt(row->elementKinds, slot))
             node.parameters[slot] = readPooledValue(in, *kind);
-    for (int left = readCountOrNone(in); left > 0 && !in.failed(); --left)
+    for (int left = in.readCountOrNone(); left > 0 && !in.failed(); --left)
         readActionData(in, node.children.emplace_back(), depth + 1);
 }
 

@@ -69,6 +69,11 @@ size_t InputStream::checkCount(int64_t count, size_t bytesEach)
     return _failed ? 0 : size_t(count);
 }
 
+int InputStream::readCountOrNone()
+{
+    return int(checkCount(std::max<int>(ReadJInt16(), 0)));
+}
+
 uint64_t InputStream::readBigEndian(size_t width)
 {
     uint64_t value = 0;

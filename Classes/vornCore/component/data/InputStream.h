@@ -75,6 +75,8 @@ public:
     size_t checkCount(int64_t count, size_t bytesEach = 1);
     /// A vetted, signed 16-bit count.
     size_t readCount(size_t bytesEach = 1) { return checkCount(ReadJInt16(), bytesEach); }
+    /// The same for a format in which a negative count means none.
+    int readCountOrNone();
 
     /// `count` elements of at least a byte each, made by `readElement(stream)`. Stops early on failure.
     template <class Read>

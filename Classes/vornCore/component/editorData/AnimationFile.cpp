@@ -17,12 +17,6 @@ constexpr int kInt = 4;
 constexpr int kExtraRecordBytes = 5;
 constexpr float kPercent = 100;
 
-/// In this format a negative count means none.
-int readCount(InputStream& in)
-{
-    return std::max<int>(in.ReadJInt16(), 0);
-}
-
 engine::Rect readRect(InputStream& in)
 {
     const float x = in.ReadJInt16();
@@ -50,7 +44,7 @@ void skipLegacyTables(InputStream& in)
 {
     if (const int count = in.ReadJInt16(); count >= 0)
         in.Skip(count + (count + 1) * kShort);
-    in.Skip(readCount(in) * kInt);
+    in.Skip(in.readCountOrNone() * kInt);
 }
 
 std::vector<Data::Frame> readFrames(InputStream& in)
@@ -99,11 +93,11 @@ Data::Step readStep(InputStream& in)
     step.sound = in.ReadJInt16();
     in.Skip(2 * kShort);
 
-    for (size_t left = in.checkCount(readCount(in)); left > 0; --left) {
+    for (int left = in.readCountOrNone(); left > 0; --left) {
         const int id = in.ReadJInt16();
         step.customValues[id] = in.ReadJInt16();
     }
-    for (size_t left = in.checkCount(readCount(in)); left > 0; --left) {
+    for (int left = in.readCountOrNone(); left > 0; --left) {
         const int id = in.ReadJInt16();
         step.zones[id] = readRect(in);
     }
@@ -153,14 +147,14 @@ AnimationData readAnimationFile(InputStream& in)
     data.frames = readFrames(in);
     data.frameModules = in.readList(in.ReadJUInt16(), readFrameModule);
     data.actions = readActions(in);
-    data.steps = in.readList(readCount(in), readStep);
+    data.steps = in.readList(in.readCountOrNone(), readStep);
 
-    const int collisionBoxCount = readCount(in);
-    const int attackBoxCount = readCount(in);
+    const int collisionBoxCount = in.readCountOrNone();
+    const int attackBoxCount = in.readCountOrNone();
     data.collisionBoxes = in.readList(collisionBoxCount, readCornerBox);
     data.attackBoxes = in.readList(attackBoxCount, readCornerBox);
-    in.Skip(readCount(in) * kExtraRecordBytes);
-    data.tints = in.readList(readCount(in), readTint);
+    in.Skip(in.readCountOrNone() * kExtraRecordBytes);
+    data.tints = in.readList(in.readCountOrNone(), readTint);
 
     if (!indicesAreValid(data))
         in.fail();

@@ -15,7 +15,7 @@ namespace {
 
 struct SoundRecord {
     std::string animation;
-    std::vector<RigSoundTimeline::Key> keys;
+    std::unique_ptr<RigSoundTimeline> timeline;
 };
 
 struct BoxRecord {
@@ -24,14 +24,14 @@ struct BoxRecord {
     engine::Rect attack;
 };
 
-RigSoundTimeline::Key readSoundKey(InputStream& in)
-{
-    return {Tools::toFloat(in.ReadStringUTF8()), in.ReadJInt16()};
-}
-
 SoundRecord readSoundRecord(InputStream& in)
 {
-    return {in.ReadStringUTF8(), in.readList(std::max<int>(in.ReadJInt16(), 0), readSoundKey)};
+    SoundRecord record{in.ReadStringUTF8(), rigSoundTimeline_create(in.readCountOrNone())};
+    for (int key = 0; key < std::ssize(record.timeline->keys); ++key) {
+        const float time = Tools::toFloat(in.ReadStringUTF8());
+        rigSoundTimeline_setFrame(*record.timeline, key, time, in.ReadJInt16());
+    }
+    return record;
 }
 
 BoxRecord readBoxRecord(InputStream& in)
@@ -68,9 +68,9 @@ void RigAnimationData::addSoundTimeLineData(const std::string& path)
     if (stream.failed())
         return logLoadFailure(path);
 
-    for (auto& [name, keys] : sounds) {
-        if (auto* animation = skeletonData->findAnimation(name); animation && !keys.empty())
-            animation->add<RigSoundTimeline>(std::move(keys));
+    for (auto& [name, timeline] : sounds) {
+        if (auto* animation = skeletonData->findAnimation(name); animation && !timeline->keys.empty())
+            animation->timelines.push_back(std::move(timeline));
     }
     _actionNames.clear();
     for (const auto& [name, collision, attack] : boxes) {

@@ -2,29 +2,33 @@
 
 #include "engine/rig/data/Timeline.h"
 
+#include <memory>
 #include <vector>
 
 namespace cc {
 
 /// Plays a sound of the editor's list when a skeletal animation passes its time.
-class RigSoundTimeline final : public engine::rig::Timeline {
-public:
+struct RigSoundTimeline final : engine::rig::Timeline {
     static constexpr int kType = kFirstCustomType + 1;
 
     struct Key {
-        float time;
-        int soundId;
+        float time = 0;
+        int soundId = 0;
     };
 
-    /// `keys` are in order of time.
-    explicit RigSoundTimeline(std::vector<Key> keys) : Timeline(kType), _keys(std::move(keys)) {}
+    RigSoundTimeline() : Timeline(kType) {}
 
     /// The key that sounds in a step: the latest one strictly inside it, unless another lies exactly at its end.
     const Key* findCrossedKey(float lastTime, float time) const;
     void apply(engine::rig::Skeleton& skeleton, float lastTime, float time) const override;
 
-private:
-    std::vector<Key> _keys;
+    /// In order of time.
+    std::vector<Key> keys;
 };
+
+/// A timeline of that many zeroed keys, for an animation to take over.
+std::unique_ptr<RigSoundTimeline> rigSoundTimeline_create(int keyCount);
+/// An index outside the keys is ignored.
+void rigSoundTimeline_setFrame(RigSoundTimeline& timeline, int index, float time, int soundId);
 
 } // namespace cc

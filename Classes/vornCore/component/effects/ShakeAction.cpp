@@ -9,8 +9,7 @@ namespace {
 
 float scatter(float centre, float strength)
 {
-    const float unit = float(engine::randomBits()) * 0x1p-32f;
-    return centre + 2 * strength * unit - strength;
+    return centre + 2 * strength * engine::randomFraction() - strength;
 }
 
 } // namespace

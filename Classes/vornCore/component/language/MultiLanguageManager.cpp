@@ -35,8 +35,8 @@ MultiLanguageManager::Index MultiLanguageManager::readIndex(InputStream& in)
     Index index;
     readMap(in, in.ReadJInt16(), index.fontNames, &InputStream::ReadStringUTF8, &InputStream::ReadStringUTF8);
     readMap(in, in.ReadJInt16(), index.fontLists, &InputStream::ReadStringUTF8, readStrings);
-    const auto tagCount = std::max<size_t>(in.readCount(), 1); // the first tag is stored whatever the count says
-    index.tags = in.readList(tagCount, &InputStream::ReadStringUTF8);
+    const auto languageCount = std::max<size_t>(in.readCount(), 1); // the first tag is stored whatever the count says
+    index.indexTag = in.readList(languageCount, &InputStream::ReadStringUTF8);
     for (auto& keyIds : index.keyIds)
         readMap(in, in.ReadJInt32(), keyIds, &InputStream::ReadStringUTF8, &InputStream::ReadJInt32);
     return index;
@@ -60,12 +60,12 @@ bool MultiLanguageManager::initWithFile(const std::string& path)
 
 bool MultiLanguageManager::initAnotherLanguageDataWithTag(const std::string& tag)
 {
-    return indexOfTag(tag) >= 0 && loadFile("i18n/" + tag + "/data.bin", _texts, readTexts);
+    return tagIndex(tag) >= 0 && loadFile("i18n/" + tag + "/data.bin", _texts, readTexts);
 }
 
 bool MultiLanguageManager::changeLanguageByTag(const std::string& tag)
 {
-    const int index = indexOfTag(tag);
+    const int index = tagIndex(tag);
     // The first language needs no texts: its keys are its texts.
     if (index != 0 && !initAnotherLanguageDataWithTag(tag))
         return false;
@@ -127,13 +127,13 @@ std::string MultiLanguageManager::getCurrentLanguageFontPath(const std::string& 
 
 const std::string& MultiLanguageManager::getCurrentLanguageTag() const
 {
-    return orEmpty(elementAt(_index.tags, _currentIndex));
+    return orEmpty(elementAt(_index.indexTag, _currentIndex));
 }
 
-int MultiLanguageManager::indexOfTag(const std::string& tag) const
+int MultiLanguageManager::tagIndex(const std::string& tag) const
 {
-    const auto found = std::ranges::find(_index.tags, tag);
-    return found == _index.tags.end() ? -1 : int(found - _index.tags.begin());
+    const auto found = std::ranges::find(_index.indexTag, tag);
+    return found == _index.indexTag.end() ? -1 : int(found - _index.indexTag.begin());
 }
 
 const std::string* MultiLanguageManager::findText(const std::string& key, int type) const

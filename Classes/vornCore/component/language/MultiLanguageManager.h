@@ -45,7 +45,7 @@ public:
     /// Empty until an index is loaded.
     const std::string& getCurrentLanguageTag() const;
     int getCurrentLanguageIndex() const { return _currentIndex; }
-    const std::vector<std::string>& getExistLanguageTag() const { return _index.tags; }
+    const std::vector<std::string>& getExistLanguageTag() const { return _index.indexTag; }
 
 private:
     static constexpr int kTypeCount = 4;
@@ -54,7 +54,7 @@ private:
     struct Index {
         std::unordered_map<std::string, std::string> fontNames;
         std::unordered_map<std::string, std::vector<std::string>> fontLists;
-        std::vector<std::string> tags;
+        std::vector<std::string> indexTag; ///< Each language's tag, by its index.
         std::array<std::unordered_map<std::string, int32_t>, kTypeCount> keyIds;
     };
 
@@ -65,7 +65,8 @@ private:
 
     static Index readIndex(InputStream& in);
     static Texts readTexts(InputStream& in);
-    int indexOfTag(const std::string& tag) const;
+    /// -1 for a tag that is not listed.
+    int tagIndex(const std::string& tag) const;
     const std::string* findText(const std::string& key, int type) const;
     const std::string* findTextOfAnyType(const std::string& key) const;
     void notifyChange();

@@ -11,20 +11,24 @@ bool MapGroundLayer::init(const MulitLayerData* data)
 {
     if (!data)
         return false;
-    _ground = GroundTiles(MapManager::getInstance().mapData, *data);
+    getGroundDataUseMLGCount(*data);
     _meshes.clear();
     cascading(this)->setContentSize(_ground.getContentSize());
     setPosition(0, 0);
     return true;
 }
 
-CellBounds MapGroundLayer::getBounds() const
+void MapGroundLayer::getGroundDataUseMLGCount(const MulitLayerData& data)
+{
+    _ground = GroundTiles(MapManager::getInstance().mapData, data);
+    _bounds = getUsedImages().size() > 1 ? _ground.getWholeLayer() : getOptimizeSizeData();
+}
+
+CellBounds MapGroundLayer::getOptimizeSizeData() const
 {
     const auto tiles = _ground.getTiles();
     if (tiles.empty())
         return {};
-    if (getUsedImages().size() > 1)
-        return _ground.getWholeLayer();
     const auto [leftmost, rightmost] = std::ranges::minmax(tiles, {}, &GroundTiles::Tile::column);
     return {leftmost.column, rightmost.column, tiles.front().row, tiles.back().row};
 }

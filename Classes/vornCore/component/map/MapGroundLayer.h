@@ -22,12 +22,18 @@ public:
     /// In order of first use, which is the order of drawing.
     const std::vector<int>& getUsedImages() const { return _ground.getUsedImages(); }
     /// The box around the tiles of a layer of one image; the whole of a layer of several.
-    CellBounds getBounds() const;
+    CellBounds getBounds() const { return _bounds; }
     /// Builds the quads, unless that has been done.
     void updateTotalQuads();
 
 private:
+    /// Finds the tiles, the images they use and their bounds.
+    void getGroundDataUseMLGCount(const MulitLayerData& data);
+    /// The box around the tiles.
+    CellBounds getOptimizeSizeData() const;
+
     GroundTiles _ground;
+    CellBounds _bounds;
     /// By image index.
     std::map<int, engine::RefPtr<engine::QuadMesh>> _meshes;
 };

@@ -110,16 +110,16 @@ void MapGroundLayerCheckDirty::updateTotalQuads()
 {
     if (_mesh)
         return;
-    const int image = getFirstTextureIndex();
-    _texture = _ground.getTexture(image);
+    const int firstTextureIndex = getFirstTextureIndex();
+    _texture = _ground.getTexture(firstTextureIndex);
     if (_texture)
         MapManager::applyTextureFilter(*_texture);
 
-    _mesh = engine::makeRef<engine::QuadMesh>(_ground.makeQuads(image));
+    _mesh = engine::makeRef<engine::QuadMesh>(_ground.makeQuads(firstTextureIndex));
     _cellsInView.reset();
     _quadCells.clear();
     for (const GroundTiles::Tile& tile : _ground.getTiles()) {
-        if (tile.image == image)
+        if (tile.image == firstTextureIndex)
             _quadCells.emplace_back(tile.row, tile.column);
     }
 }

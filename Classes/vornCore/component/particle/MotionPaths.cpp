@@ -45,7 +45,7 @@ private:
 
 float vary(float value, float spread)
 {
-    return value + spread * (2 * (float(engine::randomBits()) * 0x1p-32f) - 1);
+    return value + spread * (2 * engine::randomFraction() - 1);
 }
 
 template <glm::length_t N>

@@ -11,12 +11,6 @@ namespace {
 constexpr int kSkippedEntryBytes = 6;
 constexpr size_t kValuesPerUnit = 17;
 
-/// In this format a negative count stands for none.
-int readCount(InputStream& in)
-{
-    return std::max<int>(in.ReadJInt16(), 0);
-}
-
 ParticleDataManager::ParticleUnit readUnit(InputStream& in)
 {
     ParticleDataManager::ParticleUnit unit;
@@ -29,9 +23,10 @@ ParticleDataManager::ParticleUnit readUnit(InputStream& in)
 
 ParticleDataManager::FlyerGroups readFlyerGroups(InputStream& in)
 {
-    for (int blocks = readCount(in); blocks > 0; --blocks)
-        in.Skip(readCount(in) * kSkippedEntryBytes);
-    return in.readList(readCount(in), [](InputStream& group) { return group.readList(readCount(group), readUnit); });
+    for (int blocks = in.readCountOrNone(); blocks > 0; --blocks)
+        in.Skip(in.readCountOrNone() * kSkippedEntryBytes);
+    return in.readList(in.readCountOrNone(),
+                       [](InputStream& group) { return group.readList(group.readCountOrNone(), readUnit); });
 }
 
 } // namespace

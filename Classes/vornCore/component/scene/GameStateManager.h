@@ -22,6 +22,9 @@ public:
     /// `first` runs the scene, unwrapped, as the director's first. An unknown id or a null scene does nothing.
     void setGameState(int id, bool first = false, const SceneWrapper& wrap = {});
 
+    /// Changing the scene leaves it as it is.
+    int currentState = -1;
+
 private:
     std::map<int, SceneFactory> _creators;
 };
