@@ -188,8 +188,11 @@ void Node::onExit()
     pause();
     call(&Callbacks::exit);
     forEachChild(*this, [](Node& child) {
-        if (child._running)
+        // An override of `onExit` runs before its base, and may remove its own node or one above it.
+        if (child._running && !std::exchange(child._exiting, true)) {
             child.onExit();
+            child._exiting = false;
+        }
     });
 }
 

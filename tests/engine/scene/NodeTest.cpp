@@ -112,6 +112,29 @@ TEST_F(NodeTest, CallbacksMayChangeTheTreeWhileItEntersAndExits)
     EXPECT_EQ(scene().getChildrenCount(), 0);
 }
 
+TEST_F(NodeTest, ANodeExitsOnceWhateverItRemovesBeforeItsBaseHasExited)
+{
+    struct Leaver : Node {
+        void onExit() override
+        {
+            ++exits;
+            victim->removeFromParent();
+            Node::onExit();
+        }
+        Node* victim = nullptr;
+        int exits = 0;
+    };
+    for (const bool parentLeavesFirst : {true, false}) {
+        Node* parent = add(Node::create());
+        Leaver* child = makeAutoreleased<Leaver>();
+        parent->addChild(child);
+        child->victim = parentLeavesFirst ? child : parent;
+        (parentLeavesFirst ? parent : child)->removeFromParent();
+        EXPECT_EQ(child->exits, 1);
+        EXPECT_FALSE(child->getParent() || parent->getParent() || child->isRunning());
+    }
+}
+
 TEST_F(NodeTest, HiddenNodesRunAndNodesOutsideTheSceneRest)
 {
     const RefPtr<Probe> node = makeRef<Probe>();
