@@ -115,12 +115,16 @@ void RichText::formatText()
     RichTextRows rows(*this, _followsContent ? std::nullopt : std::optional(_givenSize.width));
     for (const RichElement* element : _elements)
         rows.add(*element);
+    formarRenderers(rows.get());
+}
 
+void RichText::formarRenderers(const std::vector<Row>& rows)
+{
     _recordedSize = {};
     if (_followsContent)
-        placeUnwrappedRows(rows.get());
+        placeUnwrappedRows(rows);
     else
-        placeWrappedRows(rows.get());
+        placeWrappedRows(rows);
 }
 
 void RichText::placeWrappedRows(const std::vector<Row>& rows)

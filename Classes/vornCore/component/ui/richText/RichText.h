@@ -55,6 +55,8 @@ public:
 private:
     using Row = std::vector<engine::Node*>;
 
+    /// Places the nodes, and records the size and the row count.
+    void formarRenderers(const std::vector<Row>& rows);
     void placeWrappedRows(const std::vector<Row>& rows);
     void placeUnwrappedRows(const std::vector<Row>& rows);
     void addToRow(engine::Node* node, engine::Vec2 corner);

@@ -57,7 +57,7 @@ void RichTextRows::add(const RichElement& element)
 {
     switch (element.getType()) {
     case RichElement::Type::Text:
-        return addText(static_cast<const RichElementText&>(element));
+        return handleTextRenderer(static_cast<const RichElementText&>(element));
     case RichElement::Type::Image:
         return addImage(static_cast<const RichElementImage&>(element));
     case RichElement::Type::CustomNode:
@@ -67,7 +67,7 @@ void RichTextRows::add(const RichElement& element)
     }
 }
 
-void RichTextRows::addText(const RichElementText& element)
+void RichTextRows::handleTextRenderer(const RichElementText& element)
 {
     const std::u32string whole = engine::decodeUtf8(element.getText());
     for (std::u32string_view rest = whole; !rest.empty(); startRow()) {
@@ -144,18 +144,22 @@ void RichTextRows::link(Node* node, const std::string& url) const
 
 size_t RichTextRows::findSplitPosition(Label& label, std::u32string_view text) const
 {
+    const size_t fitting = findSplitPositionForChar(label, text);
+    const bool perWord = _owner.getWrapMode() == RichText::WrapMode::PerWord;
+    const size_t split = perWord ? findSplitPositionForWord(text, fitting) : fitting;
+    const bool wouldNeverEnd = split == 0 && _used == 0 && !(perWord && isSpace(text.front()));
+    return wouldNeverEnd ? 1 : split;
+}
+
+size_t RichTextRows::findSplitPositionForChar(Label& label, std::u32string_view text) const
+{
     std::vector<size_t> lengths(text.size());
     std::iota(lengths.begin(), lengths.end(), 1);
     const auto firstTooLong = std::ranges::partition_point(lengths, [&](size_t length) {
         label.setString(engine::encodeUtf8(text.substr(0, length)));
         return fits(label);
     });
-    const auto fitting = size_t(firstTooLong - lengths.begin());
-
-    const bool perWord = _owner.getWrapMode() == RichText::WrapMode::PerWord;
-    const size_t split = perWord ? findSplitPositionForWord(text, fitting) : fitting;
-    const bool wouldNeverEnd = split == 0 && _used == 0 && !(perWord && isSpace(text.front()));
-    return wouldNeverEnd ? 1 : split;
+    return size_t(firstTooLong - lengths.begin());
 }
 
 size_t RichTextRows::findSplitPositionForWord(std::u32string_view text, size_t fitting) const

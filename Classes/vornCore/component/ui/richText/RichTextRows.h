@@ -20,7 +20,7 @@ public:
     const std::vector<std::vector<engine::Node*>>& get() const { return _rows; }
 
 private:
-    void addText(const RichElementText& element);
+    void handleTextRenderer(const RichElementText& element);
     void addImage(const RichElementImage& element);
     void addNode(engine::Node* node, const RichElement& element);
     void put(engine::Node* node);
@@ -31,6 +31,8 @@ private:
     void link(engine::Node* node, const std::string& url) const;
     /// How many characters of a text that does not fit go on this row. `label` is for measuring.
     size_t findSplitPosition(engine::Label& label, std::u32string_view text) const;
+    /// As many as fit, which may be none.
+    size_t findSplitPositionForChar(engine::Label& label, std::u32string_view text) const;
     size_t findSplitPositionForWord(std::u32string_view text, size_t fitting) const;
 
     RichText& _owner;

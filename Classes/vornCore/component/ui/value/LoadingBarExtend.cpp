@@ -17,16 +17,21 @@ LoadingBarExtend* LoadingBarExtend::create(const std::string& image, PictureSour
 
 LoadingBarExtend* LoadingBarExtend::clone() const
 {
-    LoadingBarExtend* copy = create();
-    copy->loadTexture(getPicture());
+    LoadingBarExtend* copy = createCloneInstance();
+    copy->copySpecialProperties(*this);
     copy->setContentSize(getContentSize());
-    copy->setScale9Enabled(isScale9Enabled());
-    copy->setDirection(getDirection());
-    copy->setPercent(getPercent());
     copy->setPosition(getPosition());
     copy->setColor(getColor());
     copy->setOpacity(getOpacity());
     return copy;
+}
+
+void LoadingBarExtend::copySpecialProperties(const LoadingBarExtend& model)
+{
+    loadTexture(model.getPicture());
+    setScale9Enabled(model.isScale9Enabled());
+    setDirection(model.getDirection());
+    setPercent(model.getPercent());
 }
 
 } // namespace cc

@@ -16,6 +16,11 @@ public:
     LoadingBarExtend* clone() const;
     /// Fits the picture to the size and the percentage again.
     void setScale9Scale() { updateBar(); }
+
+protected:
+    /// A subclass overrides these two to be cloned as its own kind.
+    virtual LoadingBarExtend* createCloneInstance() const { return create(); }
+    virtual void copySpecialProperties(const LoadingBarExtend& model);
 };
 
 } // namespace cc
