@@ -1,5 +1,6 @@
 #include "tests/vornCore/ui/UIStage.h"
 #include "vornCore/component/editorData/EditorDataManager.h"
+#include "vornCore/component/ui/box/UIButton.h"
 #include "vornCore/component/ui/container/UIFlowLayoutPanel.h"
 #include "vornCore/component/ui/container/UIShrinkGroup.h"
 #include "vornCore/component/ui/toggle/UICheckBox.h"
@@ -28,6 +29,18 @@ TEST_F(ContainerTest, AFlowPanelFillsRowsAndForgetsItemsThatLeave)
     flow.removeAll();
     step();
     EXPECT_EQ(flow.getChildrenCount(), 0);
+}
+
+TEST_F(ContainerTest, AButtonMadeByCodeKeepsItsSizeInAFlowPanel)
+{
+    show(R"("flow": {"type": "flow", "size": [300, 100], "rows": "right"}, "tile": {"show": "tiles:0"})");
+    UIButton* button = UIButton::create();
+    button->initWith(ui.getAniFileNameByUIAniID(0), kRedTile, AniPlayState::Loop, TouchMode::OneByOne);
+    button->setTouchEndCallback(note("click"));
+    element<UIFlowLayoutPanel>("flow").pushBack(button);
+    EXPECT_EQ(button->getContentSize(), Size(100, 100));
+    tap(kCenter + Vec2(140, 40));
+    EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(ContainerTest, AShrinkGroupFollowsItsLevelAndFoldsIntoItsCheckBox)

@@ -1,5 +1,7 @@
+#include "tests/support/BinaryFixtures.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/vornCore/ui/UIStage.h"
+#include "vornCore/component/language/MultiLanguageManager.h"
 #include "vornCore/component/ui/label/UILabelFNT.h"
 #include "vornCore/component/ui/label/UILabelTTF.h"
 
@@ -47,6 +49,29 @@ TEST_F(LabelTest, StylesReachTheLabel)
     EXPECT_TRUE(label("c")->getStyle().strikethrough);
     EXPECT_EQ(label("c")->getOpacity(), 0x80);
     EXPECT_NEAR(label("c")->getContentSize().width, 320, 8);
+}
+
+TEST_F(LabelTest, TheLanguageChoosesTextFontAndSize)
+{
+    assets
+        .source("files/languages.bin", bytes("0000 0000 0002 0002 'en' 0002 'de'"
+                                             "00000000 00000001 0003 'Yes' 00000001 00000000 00000000"))
+        .source("files/i18n/de/data.bin", bytes("00000000 00000001 00000001 0002 'Ja' 00000000 00000000"));
+    const std::string system = R"({"type": "label", "text": "Yes", "font": "fonts/default.ttf", "systemFont": true, )";
+    define("main", R"("sized": )" + system + R"("systemFontSizes": ["fr", 10, "de", 20]},
+                      "sizeless": )" +
+                       system + R"("systemFontSizes": ["fr", 10, "de"]},
+                      "own": )" +
+                       system + R"("systemFontSizes": ["de", 20], "ownFontLanguages": ["de"]})");
+    load();
+    MultiLanguageManager& languages = MultiLanguageManager::getInstance();
+    ASSERT_TRUE(languages.initWithFile("languages.bin") && languages.changeLanguageByTag("de"));
+    ui.runWithFormByName("main");
+    for (const auto& [name, size] : {std::pair{"sized", 20}, {"sizeless", 32}, {"own", 32}}) {
+        EXPECT_EQ(element<UILabelTTF>(name).getString(), "Ja");
+        EXPECT_EQ(element<UILabelTTF>(name).getBaseLabel()->getFontSize(), size) << name;
+    }
+    languages.changeLanguageByTag("en");
 }
 
 TEST_F(LabelTest, NumbersRollWithTheirSound)

@@ -121,3 +121,49 @@ TEST_F(ListViewTest, DeferredItemsArriveFourAFrameAndHideOutOfSight)
     EXPECT_TRUE(view.getListView()->getItem(2)->isVisible());
     EXPECT_FALSE(view.getListView()->getItem(3)->isVisible());
 }
+
+TEST_F(ListViewTest, AButtonTakesNoTouchWhereTheListClipsIt)
+{
+    list(R"("elements": {"gap": {"size": [100, 250], "z": 1}, "bt": {"type": "button", "size": [100, 100], "z": 2}})");
+    element("bt").setTouchEndCallback(note("click"));
+    tap({360, 470});
+    EXPECT_THAT(takeEvents(), ElementsAre());
+    tap({360, 510});
+    EXPECT_THAT(takeEvents(), ElementsAre("click"));
+}
+
+TEST_F(ListViewTest, AHorizontalPoolRunsFromTheLeft)
+{
+    UIListView& view = list(R"("direction": "horizontal", "gravity": "middle", "margin": 10)");
+    usePool(view, 20);
+    step(10);
+    EXPECT_THAT(filled, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(view.getPoolItem(1)->convertToWorldSpace({0, 0}), Vec2(320, 615));
+    EXPECT_EQ(view.getCurrentScrollPercent(), 100);
+
+    view.scrollToItem(19, 0.2f, {}, {});
+    stepSeconds(0.5f);
+    EXPECT_EQ(view.getPoolItem(19)->convertToWorldSpace({50, 0}), Vec2(460, 615));
+}
+
+TEST_F(ListViewTest, AFlingSnapsToTheEndThatItMovesAwayFrom)
+{
+    UIListView& view = list(R"("snap": "bothEnds")");
+    for (int i = 0; i < 100; ++i)
+        view.pushBackCustomItem(item({200, 70}));
+    view.jumpToPercent(50);
+    for (const auto& [distance, viewEdge] : {std::pair{100.f, 0.f}, {-100.f, 300.f}}) {
+        drag(kCenter, kCenter + Vec2(0, distance));
+        stepSeconds(3);
+        EXPECT_NEAR(std::remainder(viewEdge - view.getInnerContainer()->getPositionY(), 70), 0, 0.01) << distance;
+    }
+}
+
+TEST_F(ListViewTest, ItStretchesWithTheScreenAlongItsAxis)
+{
+    setScreen({720, 1600});
+    UIListView& view = list(R"("at": [200, 320])");
+    view.adaptScreenSize();
+    EXPECT_EQ(view.getPosition(), Vec2(200, 1200));
+    EXPECT_EQ(view.getListView()->getBoundingBox(), Rect(-100, -187.5f, 200, 375));
+}

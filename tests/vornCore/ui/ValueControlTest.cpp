@@ -36,6 +36,20 @@ TEST_F(ValueControlTest, TheTrailingBarFollowsOverItsFrames)
     EXPECT_EQ(bar.getPercent(), 0);
 }
 
+TEST_F(ValueControlTest, ABarMadeByCodeFadesWithItsControlAndCanBeCloned)
+{
+    load();
+    UIProgressBar* bar = add(
+        UIProgressBar::create("white.png", 10, 25.f, kGreen.rgb(), kRed.rgb(), UIProgressBar::Direction::BottomToTop));
+    bar->setOpacity(0);
+    bar->getBaseBar()->setPosition(kCenter);
+    add(bar->getBaseBar()->clone());
+    render();
+    EXPECT_EQ(inkBounds(), Rect(310, 590, 100, 25));
+    EXPECT_THAT(pixel({360, 600}), looksLike(kGreen));
+    EXPECT_EQ(bar->getTrackBar()->getBarSprite()->getDisplayedOpacity(), 0);
+}
+
 TEST_F(ValueControlTest, ADialSweepsEitherWay)
 {
     show(R"("dial": {"type": "progressBar", "image": "white.png", "percent": 25, "radial": true},

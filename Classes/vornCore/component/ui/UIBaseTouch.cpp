@@ -3,6 +3,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/drawn/ScissorNode.h"
 #include "vornCore/component/action/GameActionLibrary.h"
 #include "vornCore/component/ui/UIManager.h"
 
@@ -22,6 +23,18 @@ engine::TouchListener* addTouchListener(engine::Node* node, bool swallow)
     listener->setSwallowTouches(swallow);
     engine::EventDispatcher::getInstance().addListener(listener, node);
     return listener;
+}
+
+/// Whether a list or a scroll view around the node hides that point.
+bool isClippedAway(const engine::Node& node, engine::Vec2 worldPoint)
+{
+    for (const engine::Node* above = node.getParent(); above; above = above->getParent()) {
+        const auto* clip = dynamic_cast<const engine::ScissorNode*>(above);
+        if (clip && clip->isClippingEnabled() &&
+            !clip->getClippingRegion().containsPoint(clip->convertToNodeSpace(worldPoint)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -101,7 +114,7 @@ engine::Rect UIBase::getTouchRectInWorldTransform() const
 
 bool UIBase::contains(const engine::Touch& touch) const
 {
-    return getTouchRectInWorldTransform().containsPoint(touch.location);
+    return getTouchRectInWorldTransform().containsPoint(touch.location) && !isClippedAway(*this, touch.location);
 }
 
 bool UIBase::acceptsTouches() const

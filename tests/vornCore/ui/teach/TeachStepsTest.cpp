@@ -96,6 +96,18 @@ TEST_F(Guide, EndsWithItsScene)
     EXPECT_EQ(nextTurn(), -1);
 }
 
+TEST_F(Guide, HoleTipAndPointerRunTheirOwnEnterActions)
+{
+    using enum cc::TeachStep::Tag;
+    startTap(R"("dim": 128, "hole": {"image": "ball.png", "enter": "slideIn"},
+                "pointer": {"show": "tiles:1", "enter": "slideOut"}, "tip": {"text": "Tap", "enter": "dim"})");
+    stepSeconds(0.2f);
+    const cc::UITeachLayerBase& layer = *guides.getLayer();
+    EXPECT_NEAR(layer.getStencil().getChildByTag(kHoleTag)->getPositionX(), kButton.x + 100, 0.01);
+    EXPECT_NEAR(layer.getChildByTag(kAnimationTag)->getPositionX(), kButton.x - 1000, 0.01);
+    EXPECT_EQ(layer.getChildByTag(kTipTag)->getOpacity(), 100);
+}
+
 TEST_F(Guide, ATapStepShowsItsTargetAndWaitsForATapOnIt)
 {
     startTap(R"("dim": 128, "hole": {"image": "ball.png"}, "leastFrames": 70,

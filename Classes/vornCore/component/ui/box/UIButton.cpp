@@ -58,6 +58,7 @@ void UIButton::initWith(const std::string& file, int action, AniPlayState state,
     adoptPlayer(addPlayer(*this, AniPlayer::create(file, action, 0, true, state)));
     if (getAniPlayer())
         setContentSize(getAniPlayer()->getCollisionBox().size);
+    setLayoutRect({{0, 0}, getContentSize()}); // which a change of anchor type goes back to
     listen(mode, true);
 }
 
