@@ -21,6 +21,7 @@ enum class ItemSpriteType : int32_t {
     FenceSides = 25,
     Lock = 26,
     Furball = 27,
+    SeaAnimalMark = 28, ///< shows where a sea animal lies, since ice and items hide it
     PageEffect = 29,
     RockEffect = 30,
     VenomDeathEffect = 31,

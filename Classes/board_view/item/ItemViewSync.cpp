@@ -30,8 +30,10 @@ void ItemView::initByBoardData(const GameBoardData& cell)
     replaceItemSprite(Layer::ConveyorFloor, Utils::createSprite(cell.conveyor));
     replaceItemSprite(Layer::FlipFloor, Utils::createSprite(cell.flipSide));
     replaceItemSprite(Layer::FenceSides, Utils::createFences(cell.fence));
-    if (cell.seaAnimal != 0)
+    if (cell.seaAnimal != 0) {
         replaceItemSprite(Layer::SeaAnimalOrArrow, Utils::createSeaAnimal(cell.seaAnimal));
+        replaceItemSprite(Layer::SeaAnimalMark, Utils::createSeaAnimalMark(cell.seaAnimal));
+    }
     if (cell.transmissionKind >= TransmissionType::First)
         replaceItemSprite(Layer::ConveyorDoor, TileTransDoor::create(cell.transmissionTag, cell.transmissionKind,
                                                                      cell.transmissionDirection));
@@ -156,6 +158,7 @@ void ItemView::addFurballView(GameItemFurballType type)
 void ItemView::clearSeaAnimal()
 {
     _boardData.seaAnimal = 0;
+    removeItemSprite(Layer::SeaAnimalMark);
     replaceItemSprite(Layer::SeaAnimalOrArrow, Utils::createArrow(_boardData));
 }
 

@@ -53,20 +53,34 @@ constexpr PictureFamily kFamilies[] = {
 };
 
 struct SeaAnimalShape {
-    const char* frame;
+    int picture;
     float anchorX;
     float anchorY;
     float rotation;
 };
 
 constexpr SeaAnimalShape kSeaAnimals[] = {
-    {"bubbles/wai_1.png", 0.5f, 0.75f, 0},      {"bubbles/wai_1.png", 0.5f, 0.75f, -90},
-    {"bubbles/wai_2.png", 0.25f, 5 / 6.f, 0},   {"bubbles/wai_2.png", 0.25f, 1 / 6.f, 90},
-    {"bubbles/wai_3.png", 1 / 6.f, 5 / 6.f, 0},
+    {1, 0.5f, 0.75f, 0},      {1, 0.5f, 0.75f, -90},
+    {2, 0.25f, 5 / 6.f, 0},   {2, 0.25f, 1 / 6.f, 90},
+    {3, 1 / 6.f, 5 / 6.f, 0},
 };
 
 /// By TileSide.
 constexpr float kSideRotations[] = {0, 180, 90, 270};
+
+/// A sprite that covers the cells of a sea animal, anchored on the centre of the first.
+Sprite* createOverSeaAnimal(int shape, const std::string& frameStart)
+{
+    if (shape < 1 || shape > int(std::size(kSeaAnimals)))
+        return nullptr;
+    const auto& [picture, anchorX, anchorY, rotation] = kSeaAnimals[shape - 1];
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frameStart + std::to_string(picture) + ".png");
+    if (sprite) {
+        sprite->setAnchorPoint({anchorX, anchorY});
+        sprite->setRotation(rotation);
+    }
+    return sprite;
+}
 
 const PictureFamily* familyOf(TileConst tile)
 {
@@ -252,15 +266,12 @@ Sprite* ItemViewUtils::createArrow(const GameBoardData& cell)
 
 Sprite* ItemViewUtils::createSeaAnimal(int shape)
 {
-    if (shape < 1 || shape > int(std::size(kSeaAnimals)))
-        return nullptr;
-    const auto& [frame, anchorX, anchorY, rotation] = kSeaAnimals[shape - 1];
-    Sprite* animal = Sprite::createWithSpriteFrameName(frame);
-    if (animal) {
-        animal->setAnchorPoint({anchorX, anchorY});
-        animal->setRotation(rotation);
-    }
-    return animal;
+    return createOverSeaAnimal(shape, "bubbles/wai_");
+}
+
+Sprite* ItemViewUtils::createSeaAnimalMark(int shape)
+{
+    return createOverSeaAnimal(shape, "bubbles/wai_mark_");
 }
 
 Node* ItemViewUtils::createFences(const Fence& fence)

@@ -44,6 +44,8 @@ public:
     static engine::Sprite* createArrow(const GameBoardData& cell);
     /// Its anchor lies on the centre of its top left cell.
     static engine::Sprite* createSeaAnimal(int shape);
+    /// The rim and the badge that lie above its cells.
+    static engine::Sprite* createSeaAnimalMark(int shape);
     /// Its children are tagged with their sides.
     static engine::Node* createFences(const Fence& fence);
     /// Moves a node from a cell's centre onto one of its sides, and turns it to match.

@@ -121,6 +121,7 @@ Looks expectedLooks(const GameItemData& item, const GameBoardData& cell)
     expect(cell.conveyor != None, Layer::ConveyorFloor, picture("conveyor", toInt(cell.conveyor)));
     expect(cell.flipSide != None, Layer::FlipFloor, picture("flip", toInt(cell.flipSide)));
     expect(cell.seaAnimal != 0 || cell.transmissionKind != TransmissionType::None, Layer::SeaAnimalOrArrow, {});
+    expect(cell.seaAnimal != 0, Layer::SeaAnimalMark, {});
     expect(cell.transmissionKind >= TransmissionType::First, Layer::ConveyorDoor, skeleton("portal_type2"));
     expect(cell.hasPortal() || cell.hasConveyorPortal(), Layer::Portal, skeleton("portal"));
     expect(cell.fence.hasSide(TileSide::Any), Layer::FenceSides, {});
