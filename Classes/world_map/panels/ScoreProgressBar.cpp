@@ -7,6 +7,7 @@
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/label/UILabelFNT.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -73,7 +74,9 @@ void ScoreProgressBar::buildBar()
 void ScoreProgressBar::setScore(int score)
 {
     const float from = _bar->getPercentage();
-    const float to = toPercent(score);
+    // A star lights once the fill is past its score, but is earned on reaching it.
+    const bool isOnStar = score > 0 && std::ranges::count(_starScores, score) > 0;
+    const float to = toPercent(isOnStar ? score + 1 : score);
     _bar->stopAllActions();
     _bar->runAction(MultiProgressFromTo::create(std::abs(to - from) / kPercentPerSecond, from, to));
     if (auto* label = _control->findElement<cc::UILabelFNT>("tb6"))

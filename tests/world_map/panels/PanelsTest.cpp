@@ -113,7 +113,7 @@ TEST_F(Panels, StarsLightAsTheBarPassesThemAndAgainAfterAReset)
         driver.frames(31);
         EXPECT_NEAR(bar.getPercentage(), 25, 1);
         EXPECT_EQ(lit(), 1);
-        bar.setScore(1001);
+        bar.setScore(1000);
         driver.frames(120);
         EXPECT_EQ(lit(), 3);
         bar.reset();
