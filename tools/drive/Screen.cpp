@@ -7,6 +7,7 @@
 #include "screens/scenes/MainScene.h"
 #include "screens/scenes/PreloadScene.h"
 #include "vornCore/component/ui/UIManager.h"
+#include "vornCore/component/ui/toggle/UICheckBox.h"
 
 #include <ranges>
 #include <typeindex>
@@ -35,8 +36,9 @@ bool isTouchable(const UIBase& element)
 {
     const bool isComingOrGoing =
         element.getActionByTag(UIBase::kEnterActionTag) || element.getActionByTag(UIBase::kOutActionTag);
+    const bool isFlipping = dynamic_cast<const cc::UICheckBox*>(&element) && element.getNumberOfRunningActions() > 0;
     const Rect window({}, Director::getInstance().getWinSize());
-    return element.isVisibleInTree() && element.getEnableUserTouch() && !isComingOrGoing && isReachable(element) &&
+    return element.isVisibleInTree() && element.getEnableUserTouch() && !isComingOrGoing && !isFlipping && isReachable(element) &&
            window.containsPoint(getCenter(element));
 }
 

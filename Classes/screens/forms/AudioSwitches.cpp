@@ -1,6 +1,7 @@
 #include "screens/forms/AudioSwitches.h"
 
 #include "platform/progress/UserManager.h"
+#include "screens/Effects.h"
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/toggle/UICheckBox.h"
 
@@ -14,6 +15,7 @@ void bindSwitch(cc::UICheckBox* box, bool isOn, std::function<void(bool on)> tur
     box->setChecked(!isOn);
     box->onCheckChanged += [box, turn = std::move(turn)](cc::UIBase*) {
         turn(!box->isChecked());
+        effects::playSound("sounds/button.mp3"); // not in the box's action, which also runs as the form opens
         UserManager::getInstance().save(SaveState::Settings);
     };
 }
