@@ -38,8 +38,8 @@ bool isTouchable(const UIBase& element)
         element.getActionByTag(UIBase::kEnterActionTag) || element.getActionByTag(UIBase::kOutActionTag);
     const bool isFlipping = dynamic_cast<const cc::UICheckBox*>(&element) && element.getNumberOfRunningActions() > 0;
     const Rect window({}, Director::getInstance().getWinSize());
-    return element.isVisibleInTree() && element.getEnableUserTouch() && !isComingOrGoing && !isFlipping && isReachable(element) &&
-           window.containsPoint(getCenter(element));
+    return element.isVisibleInTree() && element.getEnableUserTouch() && !isComingOrGoing && !isFlipping &&
+           isReachable(element) && window.containsPoint(getCenter(element));
 }
 
 UIBase* findTouchableBelow(Node& node, const std::string& form, const std::string& name)

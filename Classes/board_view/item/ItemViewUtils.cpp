@@ -60,9 +60,8 @@ struct SeaAnimalShape {
 };
 
 constexpr SeaAnimalShape kSeaAnimals[] = {
-    {1, 0.5f, 0.75f, 0},      {1, 0.5f, 0.75f, -90},
-    {2, 0.25f, 5 / 6.f, 0},   {2, 0.25f, 1 / 6.f, 90},
-    {3, 1 / 6.f, 5 / 6.f, 0},
+    {1, 0.5f, 0.75f, 0},     {1, 0.5f, 0.75f, -90},    {2, 0.25f, 5 / 6.f, 0},
+    {2, 0.25f, 1 / 6.f, 90}, {3, 1 / 6.f, 5 / 6.f, 0},
 };
 
 /// By TileSide.

@@ -8,11 +8,10 @@
 
 namespace test {
 
-/// The whole game with its real assets and a new player, not launched yet. Link `drive` and depend on `resources`.
-class DrivenGame : public testing::Test {
+/// The whole game, not launched yet, and what it asks of its Java part. Link `drive` and depend on `resources`.
+class RecordedGame {
 public:
-    explicit DrivenGame(engine::Size frame = {480, 854})
-        : driver({.size = frame, .assetFolder = buildPath("Resources")})
+    explicit RecordedGame(const host::Options& options) : driver(options)
     {
         driver.getJava().onCall = [this](const engine::java::Call& call) { javaCalls.push_back(describe(call)); };
     }
@@ -32,6 +31,15 @@ private:
                 text += " " + *word;
         }
         return text;
+    }
+};
+
+/// With the real assets and a new player.
+class DrivenGame : public testing::Test, public RecordedGame {
+public:
+    explicit DrivenGame(engine::Size frame = {480, 854})
+        : RecordedGame({.size = frame, .assetFolder = buildPath("Resources")})
+    {
     }
 };
 
