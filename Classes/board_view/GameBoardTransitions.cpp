@@ -4,11 +4,9 @@
 
 #include "board/model/GameBoardLogic.h"
 #include "board_view/board/BoardBorder.h"
+#include "board_view/effects/Effects.h"
 #include "board_view/item/ItemView.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Random.h"
-
-namespace act = engine::act;
 
 namespace {
 
@@ -49,7 +47,7 @@ void GameBoardView::showOpening(std::function<void()> then)
     const engine::Vec2 middle(first.col + (cols - 1) / 2.0, first.row + (rows - 1) / 2.0);
     for (const IntCoord at : _itemViews.positions())
         getItemView(at).showOpening(getDistance({at.col, at.row}, middle) * kBeat);
-    runAction(act::sequence({act::delay(float(std::max(rows, cols)) * kBeat), act::call(std::move(then))}));
+    effects::runAfter(this, float(std::max(rows, cols)) * kBeat, std::move(then));
 }
 
 void GameBoardView::showClosing(std::function<void()> then)
@@ -58,8 +56,7 @@ void GameBoardView::showClosing(std::function<void()> then)
     const Sweep& sweep = drawSweep(extent);
     for (const IntCoord at : _itemViews.positions())
         showItemClosing(at, sweep.delayOf(at));
-    runAction(
-        act::sequence({act::delay(float(std::max(extent.row, extent.col) + 1) * kBeat), act::call(std::move(then))}));
+    effects::runAfter(this, float(std::max(extent.row, extent.col) + 1) * kBeat, std::move(then));
 }
 
 void GameBoardView::showItemClosing(IntCoord cell, float delay)

@@ -2,6 +2,10 @@
 
 #include "board_view/effects/Effects.h"
 
+namespace cc {
+class UIAniBox;
+}
+
 /// What the screens add to the board view's ways to play things. Whatever is missing is reported and left out.
 namespace effects {
 
@@ -9,8 +13,10 @@ namespace effects {
 engine::Node* addParticles(engine::Node* parent, const std::string& group, int z = 0, engine::Vec2 position = {});
 cc::Rig* addRig(engine::Node* parent, const std::string& skeleton, int z = 0, engine::Vec2 position = {});
 
-/// As `playOnce`, and the rig is removed just before `then`.
-void playAndRemove(cc::Rig* rig, const std::string& animation, std::function<void()> then = {});
+/// As for a rig, with the numbered actions of a box. Each drops what was to follow the action before it.
+void playOnce(cc::UIAniBox* box, int action, Completion done = {});
+void playLoop(cc::UIAniBox* box, int action);
+void playThenLoop(cc::UIAniBox* box, int first, int loop, Completion done = {});
 
 engine::Vec2 getScreenCenter();
 

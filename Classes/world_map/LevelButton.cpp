@@ -1,20 +1,19 @@
 #include "world_map/LevelButton.h"
 
-#include "board/level/LevelMapManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
-#include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "screens/forms/Standing.h"
+#include "screens/forms/UIFormStandby.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/base/Tools.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/box/UIButton.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
-#include "world_map/MapSteps.h"
 
 using namespace engine;
-using namespace world_map;
+using namespace vorn;
 
 namespace {
 
@@ -43,11 +42,6 @@ constexpr float kCoinSeconds = 1;
 constexpr float kCoinSag = 100;
 constexpr int kCoinZ = 100;
 
-Done orNothing(Done done)
-{
-    return done ? std::move(done) : [] {};
-}
-
 } // namespace
 
 LevelButton* LevelButton::create()
@@ -60,7 +54,7 @@ bool LevelButton::init()
     _control = cc::UIManager::getInstance().createUIControlByName("maplist", kWhole, true);
     addChild(_control);
     if (auto* key = part<cc::UIButton>(kKey))
-        key->setTouchEndCallback([this](cc::UIBase*) { openStandby(_level); });
+        key->setTouchEndCallback([this](cc::UIBase*) { UIFormStandby::open(_level); });
     if (auto* surround = part<cc::UIButton>(kSurround))
         surround->setSwallowTouches(false);
     switchState(State::Locked);
@@ -114,7 +108,7 @@ void LevelButton::setLevel(int level)
 
 void LevelButton::initNormal()
 {
-    const int top = progress().getTopLevelId();
+    const int top = standing::getTopLevel();
     if (_level < top)
         switchState(State::Passed);
     else
@@ -129,10 +123,10 @@ void LevelButton::switchState(State state)
     if (state == State::Locked)
         showLocked();
     else
-        showOpen(state == State::Passed ? countStars() : 0);
+        showOpen(state == State::Passed ? standing::getStars(_level) : 0);
     show({kCurrentMarker}, state == State::Current);
-    show({kWhole}, _level <= lastLevel());
-    setTappable(state != State::Locked && _level <= lastLevel());
+    show({kWhole}, _level <= standing::getLastLevel());
+    setTappable(state != State::Locked && _level <= standing::getLastLevel());
 }
 
 void LevelButton::showBase()
@@ -143,55 +137,50 @@ void LevelButton::showBase()
 
 void LevelButton::showLocked()
 {
-    playLoop(getKey(), isTeachingLevel() ? kTeachingLocked : kLocked);
+    effects::playLoop(getKey(), isTeachingLevel() ? kTeachingLocked : kLocked);
     show({kNumber, kStars[0], kStars[1], kStars[2]}, false);
 }
 
 void LevelButton::showOpen(int stars)
 {
     show({kKey, kNumber, kStarHolder, kStars[0], kStars[1], kStars[2]});
-    playLoop(getKey(), kOpen);
+    effects::playLoop(getKey(), kOpen);
     for (int i = 0; i < kStarCount; ++i)
-        playOnce(getStar(i), i + (i < stars ? kLit : kDark));
-}
-
-int LevelButton::countStars() const
-{
-    const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(_level);
-    return meta ? meta->getStars(UserManager::getInstance().getUserScore(_level)) : 0;
+        effects::playOnce(getStar(i), i + (i < stars ? kLit : kDark));
 }
 
 bool LevelButton::isTeachingLevel() const
 {
-    return _level <= teachingLevelCount();
+    return _level <= standing::getTeachingLevelCount();
 }
 
 // ---- Effects
 
 void LevelButton::runStars(Node*, Done done)
 {
-    done = orNothing(std::move(done));
-    const int stars = countStars();
+    const int stars = standing::getStars(_level);
     const int before = std::max(std::exchange(GameData::getInstance().starsBefore, 0), 0);
     for (int i = before; i < kStarCount; ++i) {
         cc::UIAniBox* star = getStar(i);
         show({kStars[i]});
         if (i >= stars) {
-            playLoop(star, kDark + i);
+            effects::playLoop(star, kDark + i);
             continue;
         }
         const Done lit = i == stars - 1 ? done : Done();
-        playOnce(star, kDark + i, [=] { playOnce(star, kLighting + i, [=] { playOnce(star, kLit + i, lit); }); });
+        effects::playOnce(star, kDark + i, [=] {
+            effects::playOnce(star, kLighting + i, [=] { effects::playOnce(star, kLit + i, lit); });
+        });
     }
     if (stars <= before)
-        done();
+        effects::notify(done);
 }
 
 void LevelButton::playUnlockEffect(Done done)
 {
     showBase();
-    if (progress().getTopLevelId() < teachingLevelCount())
-        playOnce(getKey(), kBurst, [this, done = std::move(done)] { addBeginNextLevelButtonEffect(done); });
+    if (standing::getTopLevel() < standing::getTeachingLevelCount())
+        effects::playOnce(getKey(), kBurst, [this, done = std::move(done)] { addBeginNextLevelButtonEffect(done); });
     else
         addBeginNextLevelButtonEffect(std::move(done));
 }
@@ -199,10 +188,10 @@ void LevelButton::playUnlockEffect(Done done)
 void LevelButton::addBeginNextLevelButtonEffect(Done done)
 {
     if (!getKey())
-        return orNothing(std::move(done))();
+        return effects::notify(done);
     effects::playSound("sounds/level_open.mp3");
-    playThenLoop(getKey(), kOpening, kOpen);
-    runAfter(this, kShatterWait, [this, done = std::move(done)] {
+    effects::playThenLoop(getKey(), kOpening, kOpen);
+    effects::runAfter(this, kShatterWait, [this, done = std::move(done)] {
         effects::playAndRemove(effects::addRig(getKey(), "chapter_2"), "breck", done);
     });
 }
@@ -212,9 +201,9 @@ void LevelButton::addButtonAppearEffect()
     showBase();
     show({kKey, kNumber});
     if (isTeachingLevel())
-        playThenLoop(getKey(), kTeachingAppear, kTeachingLocked);
+        effects::playThenLoop(getKey(), kTeachingAppear, kTeachingLocked);
     else
-        playThenLoop(getKey(), kAppear, kLocked);
+        effects::playThenLoop(getKey(), kAppear, kLocked);
 }
 
 // ---- The gift
@@ -233,12 +222,12 @@ cc::Rig* LevelButton::showGiftRig()
 
 void LevelButton::showMapGift()
 {
-    playLoop(showGiftRig(), "gift_stand");
+    effects::playLoop(showGiftRig(), "gift_stand");
 }
 
 void LevelButton::showMapGift(Done done)
 {
-    playThenLoop(showGiftRig(), "gift_show", "gift_stand", std::move(done));
+    effects::playThenLoop(showGiftRig(), "gift_show", "gift_stand", std::move(done));
     if (cc::UIBase* countDown = findPart(kGiftCountDown))
         countDown->runEnterAction();
 }
@@ -277,12 +266,12 @@ void LevelButton::runCoin(Done done)
     show({kCoinBadge, kCoinCount}, false);
     cc::Rig* coin = badge ? effects::addRig(target, "goldelements", kCoinZ) : nullptr;
     if (!coin)
-        return orNothing(std::move(done))();
+        return effects::notify(done);
 
     const Vec2 from = target->convertToNodeSpace(badge->convertToWorldSpace({0, 0}));
     const Vec2 bend(from.x / 2, from.y - kCoinSag);
     coin->setPosition(from);
-    playLoop(coin, "rolling");
+    effects::playLoop(coin, "rolling");
     effects::addParticles(coin, "gold_tuowei", -1);
     coin->runAction(act::sequence({act::ease(Ease::SineInOut, act::bezierTo(kCoinSeconds, bend, bend, {0, 0})),
                                    act::removeSelf(), act::call(std::move(done))}));

@@ -58,7 +58,6 @@ private:
     void showOpen(int stars);
     cc::UIAniBox* getKey() const;
     cc::UIAniBox* getStar(int index) const;
-    int countStars() const;
     bool isTeachingLevel() const;
     cc::Rig* showGiftRig();
 

@@ -4,16 +4,17 @@
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TmxMap.h"
 #include "platform/progress/UserRef.h"
+#include "screens/Effects.h"
+#include "screens/forms/Standing.h"
 #include "vornCore/component/ui/container/UIScrollView.h"
 #include "world_map/LevelButton.h"
-#include "world_map/MapSteps.h"
 #include "world_map/TeachingFlow.h"
 #include "world_map/TileMap.h"
 
 #include <algorithm>
 
 using namespace engine;
-using namespace world_map;
+using namespace vorn;
 
 namespace {
 
@@ -61,12 +62,12 @@ void ScrollMap::buildPages()
     _firstMapLevelCount = unsigned(_firstMap->getButtonCount());
     _forTeachingLevelCount = std::max(_firstMapLevelCount, kLevelsAfterTeaching) - kLevelsAfterTeaching;
     _firstMap->refreshAllButton(0);
-    if (progress().isFirstTimeEnterMapCover)
+    if (standing::progress().isFirstTimeEnterMapCover)
         showFirstPageButtonsUpTo(1);
 
     _layout = PageLayout(measure(*_firstMap), std::move(cycle));
     _maxPageIndex = getPageIndexWithLevel(offsetOf(LevelMapManager::getInstance()->getLevelCount()));
-    _mapHeight = getPagePositionYWithIndex(getPageIndexWithLevel(offsetOf(lastLevel())) + 1);
+    _mapHeight = getPagePositionYWithIndex(getPageIndexWithLevel(offsetOf(standing::getLastLevel())) + 1);
 }
 
 void ScrollMap::buildScrollView()
@@ -74,7 +75,7 @@ void ScrollMap::buildScrollView()
     _scrollView = cc::UIScrollView::create(_visibleSize, ScrollView::Direction::Vertical);
     _scrollView->setAutoLayout(false);
     _scrollView->setScrollBarEnabled(false);
-    setInnerHeight(progress().isFirstMapTeachingComplete ? float(_mapHeight) : _visibleSize.height);
+    setInnerHeight(standing::progress().isFirstMapTeachingComplete ? float(_mapHeight) : _visibleSize.height);
     addChild(_scrollView);
     view().addEventListener([this](ScrollView* sender, ScrollView::EventType event) {
         if (event == ScrollView::EventType::ContainerMoved)
@@ -92,8 +93,8 @@ void ScrollMap::buildScrollView()
 
 void ScrollMap::initScroll()
 {
-    _topLevelId = progress().getTopLevelId();
-    if (!progress().isFirstMapTeachingComplete)
+    _topLevelId = standing::getTopLevel();
+    if (!standing::progress().isFirstMapTeachingComplete)
         _teaching->addCloudWall();
     if (offsetOf(_topLevelId) > 0)
         placePage(pageIndexNear(_topLevelId));
@@ -227,8 +228,9 @@ void ScrollMap::jumpToLevelId(int level)
     refreshAroundPageWithIndex(pageIndexNear(level));
     _currentLevelPage = placePage(pageIndexNear(level));
 
-    const bool beforeReveal = progress().isFirstTimeEnterMapCover || _topLevelId <= teachingLevelCount() + 1;
-    if (beforeReveal && !progress().isFirstMapTeachingComplete)
+    const bool beforeReveal =
+        standing::progress().isFirstTimeEnterMapCover || _topLevelId <= standing::getTeachingLevelCount() + 1;
+    if (beforeReveal && !standing::progress().isFirstMapTeachingComplete)
         for (LevelButton* button : _currentLevelPage->getButtons())
             button->setVisible(false);
     view().jumpToPercentVertical(percentOfLevel(level));
@@ -244,5 +246,5 @@ void ScrollMap::scrollToLevelId(int level, const Done& done)
     if (offsetOf(level) > 0)
         placePage(pageIndexNear(level));
     view().scrollToPercentVertical(percentOfLevel(level), kScrollToLevelSeconds, true);
-    runAfter(this, kScrollToLevelSeconds, done);
+    effects::runAfter(this, kScrollToLevelSeconds, done);
 }

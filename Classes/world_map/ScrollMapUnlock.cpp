@@ -4,17 +4,19 @@
 #include "platform/progress/UserRef.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
+#include "screens/forms/UIFormStandby.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/container/UIScrollView.h"
 #include "world_map/LevelButton.h"
-#include "world_map/MapSteps.h"
 #include "world_map/ScrollMap.h"
 #include "world_map/TeachingFlow.h"
 #include "world_map/TileMap.h"
 
 using namespace engine;
-using namespace world_map;
+using namespace vorn;
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr float kIconLeapSeconds = 0.1f;
 
 void ScrollMap::unLockNewLevel(const std::function<void(int, int)>& callback)
 {
-    const int top = progress().getTopLevelId();
+    const int top = standing::getTopLevel();
     refreshAroundPageWithIndex(pageIndexNear(top));
     if (GameData::getInstance().levelUnlocked) {
         showWonLevel(top);
@@ -39,7 +41,7 @@ void ScrollMap::unLockNewLevel(const std::function<void(int, int)>& callback)
             callback(top, kPlainVisit);
         showPlainVisit(top);
     }
-    view().jumpToPercentVertical(percentOfLevel(std::min(top, lastLevel())));
+    view().jumpToPercentVertical(percentOfLevel(std::min(top, standing::getLastLevel())));
 }
 
 void ScrollMap::showPlainVisit(int top)
@@ -48,16 +50,16 @@ void ScrollMap::showPlainVisit(int top)
     if (LevelButton* button = getButtonWithLevel(top))
         button->initNormal();
 
-    const int afterTeaching = teachingLevelCount() + 1;
-    const int step = progress().isFirstMapTeachingComplete ? afterTeaching : std::min(top, afterTeaching);
+    const int afterTeaching = standing::getTeachingLevelCount() + 1;
+    const int step = standing::progress().isFirstMapTeachingComplete ? afterTeaching : std::min(top, afterTeaching);
     _firstMap->addTeachingAnimationInFirstMap(step, {});
 
-    const int level = std::min(top, lastLevel());
+    const int level = std::min(top, standing::getLastLevel());
     if (level >= afterTeaching) {
         showFirstPageButtonsUpTo(int(_firstMapLevelCount));
         addIconRig(kLaterStance, level, false);
     } else {
-        showFirstPageButtonsUpTo(teachingLevelCount());
+        showFirstPageButtonsUpTo(standing::getTeachingLevelCount());
         addBigMapGiftInLevel6();
         addIconRig(kTeachingStance, level, false);
     }
@@ -67,16 +69,16 @@ void ScrollMap::showWonLevel(int unlocked)
 {
     const int won = unlocked - 1;
     setReady(false);
-    if (!progress().isFirstMapTeachingComplete)
+    if (!standing::progress().isFirstMapTeachingComplete)
         setInnerHeight(chapterHeight());
-    if (won <= teachingLevelCount())
+    if (won <= standing::getTeachingLevelCount())
         return _teaching->start(won);
 
-    _firstMap->addTeachingAnimationInFirstMap(teachingLevelCount() + 1, {});
+    _firstMap->addTeachingAnimationInFirstMap(standing::getTeachingLevelCount() + 1, {});
     addIconRig(kLaterStance, won, true);
     const auto starsDone = [this, won] {
         GameData::getInstance().levelUnlocked = false;
-        if (won < lastLevel())
+        if (won < standing::getLastLevel())
             startNextLevelLogical(won, won + 1, true);
         else
             showAllLevelsCleared();
@@ -90,7 +92,7 @@ void ScrollMap::showWonLevel(int unlocked)
 void ScrollMap::showAllLevelsCleared()
 {
     cc::UIManager::getInstance().popUpFormByName("tip_clear");
-    refreshIconPositionWithLevel(lastLevel(), [] {});
+    refreshIconPositionWithLevel(standing::getLastLevel(), [] {});
     setReady(true);
 }
 
@@ -114,10 +116,10 @@ void ScrollMap::startNextLevelLogical(int from, int to, bool autoOpen)
 
 void ScrollMap::openNewLevel(int level)
 {
-    if (level == teachingLevelCount() + 2)
-        popUpThen("rate_us", this, [level] { openStandby(level); });
+    if (level == standing::getTeachingLevelCount() + 2)
+        forms::openThen("rate_us", this, [level] { UIFormStandby::open(level); });
     else
-        openStandby(level);
+        UIFormStandby::open(level);
 }
 
 void ScrollMap::setReady(bool ready)
@@ -143,7 +145,7 @@ void ScrollMap::addIconRig(const std::string& animation, int level, bool hidden)
     cc::Rig* icon = effects::addRig(_scrollView, "player", kIconZ, getIconPositionWithLevel(level));
     if (!icon)
         return;
-    playLoop(icon, animation);
+    effects::playLoop(icon, animation);
     icon->setName(kIconName);
     icon->setScale(kIconScale);
     if (hidden)
@@ -165,9 +167,9 @@ void ScrollMap::runIcon(std::function<void(int)> done, int, int to)
         if (done)
             done(to);
     };
-    if (to == teachingLevelCount() + 1)
-        playThenLoop(getIcon(), "player_stand1-2", kLaterStance,
-                     [=, this] { runOnIcon(act::moveTo(kIconLeapSeconds, target), arrived); });
+    if (to == standing::getTeachingLevelCount() + 1)
+        effects::playThenLoop(getIcon(), "player_stand1-2", kLaterStance,
+                              [=, this] { runOnIcon(act::moveTo(kIconLeapSeconds, target), arrived); });
     else
         runOnIcon(act::ease(Ease::QuintInOut, act::moveTo(kIconWalkSeconds, target)), arrived);
 }
@@ -198,8 +200,8 @@ void ScrollMap::showMapGift(int level, Done done)
     scrollToLevelId(level, [this, level, done = std::move(done)] {
         if (LevelButton* button = getButtonWithLevel(level))
             button->showMapGift(done);
-        else if (done)
-            done();
+        else
+            effects::notify(done);
     });
 }
 

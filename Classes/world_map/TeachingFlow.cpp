@@ -4,17 +4,19 @@
 #include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
+#include "screens/forms/UIFormStandby.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/box/UIButton.h"
 #include "vornCore/component/ui/container/UIScrollView.h"
 #include "world_map/LevelButton.h"
-#include "world_map/MapSteps.h"
 #include "world_map/ScrollMap.h"
 #include "world_map/TileMap.h"
 
 using namespace engine;
-using namespace world_map;
+using namespace vorn;
 
 namespace {
 
@@ -35,10 +37,7 @@ constexpr float kTipDisplay = 2, kFade = 0.5f;
 cc::Rig* addKit(Node* parent, Vec2 position)
 {
     cc::Rig* kit = effects::addRig(parent, "chapter", kKitZ, position);
-    if (kit) {
-        kit->setAnimation(0, "getkit_show", false);
-        kit->addAnimation(0, "getkit_stand", true);
-    }
+    effects::playThenLoop(kit, "getkit_show", "getkit_stand");
     return kit;
 }
 
@@ -66,39 +65,39 @@ std::function<void()> TeachingFlow::next(Step step)
 
 void TeachingFlow::after(float seconds, Step step)
 {
-    runAfter(&_map, seconds, next(step));
+    effects::runAfter(&_map, seconds, next(step));
 }
 
 void TeachingFlow::addCloudWall()
 {
     const Vec2 position(effects::getScreenCenter().x, _map._firstMap->getAnchor("cloudwall").y);
     _cloudWall = effects::addRig(_map._firstMap, "cloudwall", 0, position);
-    playLoop(_cloudWall, "stand");
+    effects::playLoop(_cloudWall, "stand");
 }
 
 void TeachingFlow::addGift()
 {
     _gift = _map._firstMap->addBigMapGift();
-    if (progress().isFirstTimeEnterMapCover)
+    if (standing::progress().isFirstTimeEnterMapCover)
         setShown(_gift, false);
     else
-        playLoop(_gift, "tmap_stand");
+        effects::playLoop(_gift, "tmap_stand");
 }
 
 void TeachingFlow::start(int wonLevel)
 {
     _won = wonLevel;
     _map.addIconRig(ScrollMap::kTeachingStance, _won, true);
-    if (progress().isFirstMapTeachingComplete) {
-        _map._firstMap->addTeachingAnimationInFirstMap(teachingLevelCount() + 1, {});
+    if (standing::progress().isFirstMapTeachingComplete) {
+        _map._firstMap->addTeachingAnimationInFirstMap(standing::getTeachingLevelCount() + 1, {});
         _map.showFirstPageButtonsUpTo(int(ScrollMap::_firstMapLevelCount));
         return unlockNextLevel();
     }
 
     addGift();
-    if (progress().isFirstTimeEnterMapCover)
+    if (standing::progress().isFirstTimeEnterMapCover)
         return partClouds();
-    _map.showFirstPageButtonsUpTo(teachingLevelCount());
+    _map.showFirstPageButtonsUpTo(standing::getTeachingLevelCount());
     presentKit();
 }
 
@@ -106,8 +105,8 @@ void TeachingFlow::start(int wonLevel)
 
 void TeachingFlow::partClouds()
 {
-    runAfter(&_map, kChapterScrollWait,
-             [this] { _map.view().scrollToPercentVertical(_map.percentOfChapter(), kChapterScroll, true); });
+    effects::runAfter(&_map, kChapterScrollWait,
+                      [this] { _map.view().scrollToPercentVertical(_map.percentOfChapter(), kChapterScroll, true); });
     cc::Rig* clouds =
         effects::addRig(GameData::getInstance().mapForm, "loading_cloud", kCloudsZ, effects::getScreenCenter());
     effects::playAndRemove(clouds, "show", next(&TeachingFlow::playIntroduction));
@@ -130,7 +129,7 @@ void TeachingFlow::dropTeachingButtons()
     returnToFirstScreen();
     if (LevelButton* second = _map._firstMap->getButton(1))
         second->switchState(LevelButton::State::Locked);
-    const auto teaching = std::span(_map._firstMap->getButtons()).first(size_t(teachingLevelCount()));
+    const auto teaching = std::span(_map._firstMap->getButtons()).first(size_t(standing::getTeachingLevelCount()));
     dropButtons(teaching.subspan(!teaching.empty()), kTeachingDropWait, kTeachingDropInterval, true,
                 [this] { after(kGiftWait, &TeachingFlow::showGift); });
 }
@@ -139,7 +138,7 @@ void TeachingFlow::showGift()
 {
     setShown(_gift, true);
     effects::playSound(kFanfare);
-    playThenLoop(_gift, "tmap_show", "tmap_stand", next(&TeachingFlow::unlockNextLevel));
+    effects::playThenLoop(_gift, "tmap_show", "tmap_stand", next(&TeachingFlow::unlockNextLevel));
 }
 
 // ---- A repair
@@ -148,12 +147,12 @@ void TeachingFlow::presentKit()
 {
     _map._firstMap->addTeachingAnimationInFirstMap(_won, {});
     _kit = addKit(&_map, {0, 0});
-    cc::UIBase* tools = popUpThen("tools", &_map, next(&TeachingFlow::useKit));
+    cc::UIBase* tools = forms::openThen("tools", &_map, next(&TeachingFlow::useKit));
     effects::playSound(kFanfare);
     if (!tools)
         return;
     addKit(tools, effects::getScreenCenter());
-    runAfter(tools, kKitDisplay, [tools, showBars = next(&TeachingFlow::showBars)] {
+    effects::runAfter(tools, kKitDisplay, [tools, showBars = next(&TeachingFlow::showBars)] {
         showBars();
         tools->runOutAction();
     });
@@ -161,9 +160,9 @@ void TeachingFlow::presentKit()
 
 void TeachingFlow::useKit()
 {
-    runAfter(&_map, kRepairSoundWait, [] { effects::playSound("sounds/ui_xiuli01.mp3"); });
+    effects::runAfter(&_map, kRepairSoundWait, [] { effects::playSound("sounds/ui_xiuli01.mp3"); });
     effects::playAndRemove(std::exchange(_kit, nullptr), "getkit_dead");
-    if (_won == teachingLevelCount()) {
+    if (_won == standing::getTeachingLevelCount()) {
         _box = _map._firstMap->addPuppyBoxInFirstMap();
         setShown(_box, true);
     }
@@ -178,7 +177,7 @@ void TeachingFlow::playRepair()
 void TeachingFlow::leaveRepair()
 {
     hideBars();
-    if (_won == teachingLevelCount())
+    if (_won == standing::getTeachingLevelCount())
         return after(kBarsLeave + kReturnScroll, &TeachingFlow::revealMap);
     after(kBarsLeave, &TeachingFlow::returnToFirstScreen);
     after(kBarsLeave + kReturnScroll, &TeachingFlow::unlockNextLevel);
@@ -191,8 +190,8 @@ void TeachingFlow::revealMap()
     effects::playAndRemove(std::exchange(_cloudWall, nullptr), "dead");
     resizeInPlace(float(_map._mapHeight));
     _map.view().scrollToPercentVertical(_map.percentOfLevel(int(ScrollMap::_firstMapLevelCount)), kRevealScroll, true);
-    dropButtons(std::span(_map._firstMap->getButtons()).subspan(size_t(teachingLevelCount())), 0, kRevealDropInterval,
-                false, next(&TeachingFlow::dropNextPageButtons));
+    dropButtons(std::span(_map._firstMap->getButtons()).subspan(size_t(standing::getTeachingLevelCount())), 0,
+                kRevealDropInterval, false, next(&TeachingFlow::dropNextPageButtons));
 }
 
 void TeachingFlow::dropNextPageButtons()
@@ -213,7 +212,7 @@ void TeachingFlow::returnToBox()
 
 void TeachingFlow::shakeBox()
 {
-    playThenLoop(_box, "xshow_box", "stand_box", next(&TeachingFlow::offerTip));
+    effects::playThenLoop(_box, "xshow_box", "stand_box", next(&TeachingFlow::offerTip));
 }
 
 void TeachingFlow::offerTip()
@@ -235,7 +234,7 @@ void TeachingFlow::offerTip()
         button->setEnableUserTouch(false);
         button->setVisible(false);
         tip->setVisible(true);
-        playThenLoop(tip, kTipOpening, kTipOpen);
+        effects::playThenLoop(tip, kTipOpening, kTipOpen);
         form->runAction(act::sequence({act::delay(kTipDisplay), act::fadeOut(kFade), act::call(close)}));
     }));
 }
@@ -243,7 +242,7 @@ void TeachingFlow::offerTip()
 void TeachingFlow::collectGift()
 {
     const auto openLevel = [this] {
-        openStandby(_won + 1);
+        UIFormStandby::open(_won + 1);
         GameData::getInstance().levelUnlocked = false;
         _map.startNextLevelLogical(_won, _won + 1, false);
     };
@@ -295,15 +294,14 @@ void TeachingFlow::dropButtons(std::span<LevelButton* const> buttons, float wait
                                std::function<void()> then)
 {
     for (int i = 0; LevelButton * button : buttons) {
-        runAfter(&_map, wait + interval * float(i++),
-                 [button, audibly, then = button == buttons.back() ? then : Done()] {
-                     if (audibly)
-                         effects::playSound("sounds/ui_luodi.mp3");
-                     button->setVisible(true);
-                     button->addButtonAppearEffect();
-                     if (then)
-                         then();
-                 });
+        effects::runAfter(&_map, wait + interval * float(i++),
+                          [button, audibly, then = button == buttons.back() ? then : Completion()] {
+                              if (audibly)
+                                  effects::playSound("sounds/ui_luodi.mp3");
+                              button->setVisible(true);
+                              button->addButtonAppearEffect();
+                              effects::notify(then);
+                          });
     }
     if (buttons.empty())
         then();

@@ -6,14 +6,14 @@
 #include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "screens/forms/Standing.h"
 #include "vornCore/component/animation/Rig.h"
 #include "world_map/LevelButton.h"
-#include "world_map/MapSteps.h"
 
 #include <span>
 
 using namespace engine;
-using namespace world_map;
+using namespace vorn;
 
 namespace {
 
@@ -104,7 +104,7 @@ void TileMap::addAdornments()
 {
     for (const ValueMap& object : objectsOf(*_content, "adornment")) {
         cc::Rig* rig = effects::addRig(_content, lookUp(object, "name").asString(), kAdornmentZ, centerOf(object));
-        playLoop(rig, lookUp(object, "animation").asString());
+        effects::playLoop(rig, lookUp(object, "animation").asString());
     }
     for (const ValueMap& object : objectsOf(*_content, "adornment2"))
         effects::addParticles(_content, lookUp(object, "name").asString(), kAdornmentParticlesZ, centerOf(object));
@@ -150,35 +150,35 @@ void TileMap::addTeachingAnimationInFirstMap()
 
 void TileMap::addTeachingAnimationInFirstMap(int step, Done done)
 {
-    if (progress().isFirstTimeEnterMapCover) {
+    if (standing::progress().isFirstTimeEnterMapCover) {
         UserManager::getInstance().setIsFirstTimeEnterMapCover(false);
-        runAfter(this, kIntroductionWait, [this, done = std::move(done)] { playIntroduction(done); });
+        effects::runAfter(this, kIntroductionWait, [this, done = std::move(done)] { playIntroduction(done); });
     } else if (done) {
-        playThenLoop(_chapter, chapterAt(step), chapterAt(step), std::move(done));
+        effects::playThenLoop(_chapter, chapterAt(step), chapterAt(step), std::move(done));
     } else {
-        playLoop(_chapter, chapterAt(step));
+        effects::playLoop(_chapter, chapterAt(step));
     }
 }
 
 void TileMap::playIntroduction(Done done)
 {
-    runAfter(this, kCrashTime, [] {
+    effects::runAfter(this, kCrashTime, [] {
         effects::playSound("sounds/ui_chehuo.mp3");
         GameData::shakeScreen(Director::getInstance().getRunningScene(), kCrashShake);
     });
-    playThenLoop(_chapter, "teaching_00_to_01", chapterAt(1), std::move(done));
+    effects::playThenLoop(_chapter, "teaching_00_to_01", chapterAt(1), std::move(done));
 }
 
 void TileMap::playTeachingAnimationInFirstMap(int from, int to, Done done)
 {
-    if (from == teachingLevelCount()) {
-        runAfter(this, kTakeOffDustTime, [this] { addParticle("vesk_tuiche2"); });
-        runAfter(this, kTakeOffStarsTime, [this] { addParticle("vesk_star2"); });
-        runAfter(this, kTakeOffSoundTime, [] { effects::playSound("sounds/ui_chelun.mp3"); });
+    if (from == standing::getTeachingLevelCount()) {
+        effects::runAfter(this, kTakeOffDustTime, [this] { addParticle("vesk_tuiche2"); });
+        effects::runAfter(this, kTakeOffStarsTime, [this] { addParticle("vesk_star2"); });
+        effects::runAfter(this, kTakeOffSoundTime, [] { effects::playSound("sounds/ui_chelun.mp3"); });
     }
-    if (to <= teachingLevelCount())
-        runAfter(this, kRepairDustTime, [this] { addParticle("vesk_tuiche"); });
-    playThenLoop(_chapter, format("teaching_0%d_to_0%d", from, to), chapterAt(to), std::move(done));
+    if (to <= standing::getTeachingLevelCount())
+        effects::runAfter(this, kRepairDustTime, [this] { addParticle("vesk_tuiche"); });
+    effects::playThenLoop(_chapter, format("teaching_0%d_to_0%d", from, to), chapterAt(to), std::move(done));
 }
 
 Node* TileMap::addParticle(const std::string& group)
@@ -189,7 +189,7 @@ Node* TileMap::addParticle(const std::string& group)
 cc::Rig* TileMap::addPuppyBoxInFirstMap()
 {
     cc::Rig* box = addAnchoredRig("puppybox", kBoxZ);
-    playLoop(box, "stand_box");
+    effects::playLoop(box, "stand_box");
     if (box)
         box->setVisible(false);
     return box;

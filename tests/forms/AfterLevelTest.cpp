@@ -37,7 +37,7 @@ TEST_F(AfterLevel, AWinShowsItsStarsAndThenTheWayOnEvenWithoutAny)
         driver.frames(kSecond / 2);
         EXPECT_FALSE(isTouchable("win", "bt2"));
         driver.waitUntil([] { return isTouchable("win", "bt2"); }, "the continue button");
-        EXPECT_EQ(vorn::forms::findPlayer(*ui().getPopUpForm("win"), "or10")->getActionID(), kLastAnimation.at(stars));
+        EXPECT_EQ(getAction("win", "or10"), kLastAnimation.at(stars));
         EXPECT_THAT(audio.playedPaths(), Contains(HasSubstr("winstar_" + std::to_string(stars))).Times(stars > 0));
         closeAll();
     }

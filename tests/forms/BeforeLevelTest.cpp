@@ -86,7 +86,7 @@ TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
         driver.frames(2 * kSecond);
         EXPECT_FALSE(isTouchable("basic_th_1", "bt1"));
         EXPECT_EQ(textOf("basic_th_1", "tb1"), "Swap!");
-        EXPECT_EQ(vorn::forms::findPlayer(*form, "or5")->getActionID(), picture);
+        EXPECT_EQ(getAction("basic_th_1", "or5"), picture);
 
         driver.press("basic_th_1", "bt1");
         awaitNoPopUp();

@@ -12,6 +12,7 @@
 #include "tests/support/Paths.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Screen.h"
+#include "vornCore/component/ui/box/UIAniBox.h"
 
 #include <gmock/gmock.h>
 
@@ -34,11 +35,11 @@ protected:
     static UserManager& user() { return UserManager::getInstance(); }
     static GameData& game() { return GameData::getInstance(); }
 
-    static void openStandby(int level) { vorn::forms::open<vorn::UIFormStandby>("standby")->initWithLevelId(level); }
+    static void openStandby(int level) { vorn::UIFormStandby::open(level); }
     static void openRetry(int level)
     {
         game().levelId = level;
-        vorn::forms::open<vorn::UIFormRetry>("retry")->initUI(level);
+        vorn::UIFormRetry::open(level);
     }
     static void openOffer() { vorn::forms::open<vorn::UIFormMore5>("more_5")->initUI(ui().getFormByName("cover")); }
     static void openWin(int level, int score)
@@ -56,6 +57,10 @@ protected:
     static cc::UIBase* find(const std::string& popUp, const std::string& element)
     {
         return ui().getPopUpForm(popUp)->findElement(element);
+    }
+    static int getAction(const std::string& popUp, const std::string& box)
+    {
+        return dynamic_cast<cc::UIAniBox&>(*find(popUp, box)).getBasePlayer()->getActionID();
     }
     static bool isTouchable(const std::string& form, const std::string& element)
     {

@@ -64,20 +64,14 @@ cc::Rig* createRig(const std::string& skeleton)
 cc::Rig* createLoopingRig(const std::string& skeleton, const std::string& animation)
 {
     cc::Rig* rig = createRig(skeleton);
-    if (rig)
-        rig->setAnimation(0, animation, true);
+    playLoop(rig, animation);
     return rig;
 }
 
 cc::Rig* createPassingRig(const std::string& skeleton, const std::string& animation, Completion done)
 {
     cc::Rig* rig = createRig(skeleton);
-    const auto finish = [rig, done = std::move(done)] {
-        notify(done);
-        if (rig)
-            rig->removeFromParent();
-    };
-    return playOnce(rig, animation, finish) ? rig : nullptr;
+    return playAndRemove(rig, animation, std::move(done)) ? rig : nullptr;
 }
 
 bool playOnce(cc::Rig* rig, const std::string& animation, Completion done)
@@ -88,6 +82,29 @@ bool playOnce(cc::Rig* rig, const std::string& animation, Completion done)
     else if (done)
         rig->setTrackCompleteListener(entry, [done = std::move(done)](cc::TrackEntry*) { done(); });
     return entry != nullptr;
+}
+
+bool playAndRemove(cc::Rig* rig, const std::string& animation, Completion done)
+{
+    return playOnce(rig, animation, [rig, done = std::move(done)] {
+        if (rig)
+            rig->removeFromParent();
+        notify(done);
+    });
+}
+
+void playLoop(cc::Rig* rig, const std::string& animation)
+{
+    if (rig)
+        rig->setAnimation(0, animation, true);
+}
+
+void playThenLoop(cc::Rig* rig, const std::string& first, const std::string& loop, Completion done)
+{
+    playOnce(rig, first, [rig, loop, done = std::move(done)] {
+        playLoop(rig, loop);
+        notify(done);
+    });
 }
 
 Node* createParticles(const std::string& group)
@@ -126,6 +143,12 @@ cc::AniPlayer* removedWhenOver(cc::AniPlayer* player, Completion done)
         cc::retireNode(player);
     });
     return player;
+}
+
+void runAfter(Node* node, float seconds, Completion step)
+{
+    namespace act = engine::act;
+    node->runAction(act::sequence({act::delay(seconds), act::call(std::move(step))}));
 }
 
 engine::Action* glide(float seconds, Vec2 from, Vec2 to)

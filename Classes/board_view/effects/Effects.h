@@ -37,6 +37,11 @@ cc::Rig* createLoopingRig(const std::string& skeleton, const std::string& animat
 cc::Rig* createPassingRig(const std::string& skeleton, const std::string& animation, Completion done = {});
 /// `done` is dropped if another animation cuts this one short. False when there was nothing to play.
 bool playOnce(cc::Rig* rig, const std::string& animation, Completion done = {});
+/// The same, and the rig is removed just before `done`.
+bool playAndRemove(cc::Rig* rig, const std::string& animation, Completion done = {});
+void playLoop(cc::Rig* rig, const std::string& animation);
+/// `done` is called as the loop starts.
+void playThenLoop(cc::Rig* rig, const std::string& first, const std::string& loop, Completion done = {});
 
 engine::Node* createParticles(const std::string& group);
 
@@ -45,6 +50,8 @@ cc::AniPlayer* createPlayer(const cc::AnimationID& animation);
 cc::AniPlayer* createPlayer(const std::string& effect);
 cc::AniPlayer* removedWhenOver(cc::AniPlayer* player, Completion done = {});
 
+/// The wait is an action of the node's, so it ends with the node.
+void runAfter(engine::Node* node, float seconds, Completion step);
 /// A straight move that ends at `to` whatever else moves the node meanwhile.
 engine::Action* glide(float seconds, engine::Vec2 from, engine::Vec2 to);
 /// Jolts a node that stands at its parent's origin, every `interval` seconds. One that is shaking already goes on as it

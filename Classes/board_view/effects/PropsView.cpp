@@ -7,7 +7,6 @@
 #include "board_view/GameBoardView.h"
 #include "board_view/effects/Effects.h"
 #include "board_view/item/ItemSpriteType.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "vornCore/component/animation/AniPlayer.h"
 #include "vornCore/component/animation/Rig.h"
@@ -58,8 +57,7 @@ void PropsView::playChangeAnimation(GameBoardView& view, Vec2 point)
 
 void PropsView::playDisableAnimation(GameBoardView& view, IntCoord cell)
 {
-    using namespace engine::act;
     FloatingLabel* label = view.getHost().createScoreLabel(GameItemType::None, AnimalTypeConfig::None);
     if (effects::place(view.getItemLayer(), label, cellCenter(cell), zOrder::kOverlay))
-        label->runAction(sequence({delay(kRefusalDelay), call([label] { label->setString("Can't use it here"); })}));
+        effects::runAfter(label, kRefusalDelay, [label] { label->setString("Can't use it here"); });
 }

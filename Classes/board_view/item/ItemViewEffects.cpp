@@ -56,6 +56,11 @@ engine::Action* toAndFro(std::span<const Leg> legs, Vec2 home, Vec2 direction)
     return sequence(moves);
 }
 
+engine::Action* createElasticEffect(Vec2 home)
+{
+    return toAndFro(kBounce, home, {0, 1});
+}
+
 /// The rotation that turns +x onto `direction`.
 float rotationAlong(Vec2 direction)
 {
@@ -85,7 +90,7 @@ void ItemView::playBirdSpreadBySpecialColorEffect(const ItemView& bird, Completi
 void ItemView::playFlyingBirdEffect(IntCoord bird, int index)
 {
     const auto fire = engine::guarded(*this, [this, bird] { playBeam(cellCenter(bird), {}); });
-    _parent.runAction(sequence({delay(float(index) * kBeamStagger), call(fire)}));
+    effects::runAfter(&_parent, float(index) * kBeamStagger, fire);
 }
 
 void ItemView::playBeam(Vec2 from, Completion done)
@@ -220,11 +225,11 @@ void ItemView::playAnimalStaticStandEffect()
 void ItemView::playGetScoreAction(FloatingLabel* label, int score, float wait)
 {
     if (addEffect(label, zOrder::kOverlay))
-        label->runAction(sequence({delay(wait), call([=] { label->setString(engine::format("+%d", score)); })}));
+        effects::runAfter(label, wait, [=] { label->setString(engine::format("+%d", score)); });
 }
 
 void ItemView::playElasticEffect()
 {
     if (itemNode())
-        runMotion(toAndFro(kBounce, _centre, {0, 1}));
+        runMotion(createElasticEffect(_centre));
 }

@@ -22,8 +22,7 @@ bool RigTile::loadRig(const std::string& skeleton)
 
 void RigTile::loop(const std::string& animation)
 {
-    if (_rig)
-        _rig->setAnimation(0, animation, true);
+    effects::playLoop(_rig, animation);
 }
 
 void RigTile::playOnce(const std::string& animation, Completion done)
@@ -33,8 +32,5 @@ void RigTile::playOnce(const std::string& animation, Completion done)
 
 void RigTile::playThenLoop(const std::string& animation, const std::string& idle, Completion done)
 {
-    if (effects::playOnce(_rig, animation, std::move(done)))
-        _rig->addAnimation(0, idle, true);
-    else
-        loop(idle);
+    effects::playThenLoop(_rig, animation, idle, std::move(done));
 }

@@ -40,6 +40,12 @@ void ADsLogic::init()
     ClientSDK::onAdshowdCallback = [](int, const char*) {};
 }
 
+void ADsLogic::showBanner()
+{
+    constexpr int kAtBottom = 4;
+    ClientSDK::showBanner(kAtBottom);
+}
+
 void ADsLogic::showSaffrelBannerAd(cc::UIBase* element)
 {
     const float height = StartupConfig::getInstance().convertToAdaptiveRect(element->getLayoutRect()).size.height;

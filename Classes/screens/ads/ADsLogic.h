@@ -12,6 +12,8 @@ public:
 
     /// Installs the client SDK's ad callbacks.
     static void init();
+    /// The ordinary banner, along the bottom of the screen.
+    static void showBanner();
     /// Lays the cross-promotion banner along the bottom of the screen, as high as the element.
     static void showSaffrelBannerAd(cc::UIBase* element);
 };

@@ -2,8 +2,10 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
+#include "screens/Effects.h"
 #include "screens/GameData.h"
 #include "vornCore/component/action/GameActionLibrary.h"
+#include "vornCore/component/ui/UICustomBase.h"
 #include "vornCore/component/ui/box/UIButton.h"
 #include "vornCore/component/ui/label/UILabelFNT.h"
 
@@ -17,9 +19,30 @@ constexpr float kTapHintDelay = 1;
 
 } // namespace
 
-void leaveFor(RuntimeConfigManager::GameState state)
+cc::UIBase* openThen(const std::string& key, engine::Node* owner, Handler closed)
 {
-    engine::post([state] { RuntimeConfigManager::getInstance().enterToNextScene(state, true); });
+    // Posted, because a pop-up also leaves with its scene, when nothing may follow.
+    auto onExit = engine::guarded(owner, [owner, closed = std::move(closed)] {
+        engine::post(owner, [owner, closed] {
+            if (owner->isRunning())
+                closed();
+        });
+    });
+
+    cc::UIBase* root = cc::UIManager::getInstance().popUpFormByName(key);
+    if (!root) {
+        effects::runAfter(owner, 0, onExit);
+        return nullptr;
+    }
+    cc::UIBase* form = cc::UIManager::formAs<cc::UICustomBase*>(root);
+    form = form ? form : root;
+    form->setOnExitCallback(onExit);
+    return form;
+}
+
+void leaveFor(RuntimeConfigManager::GameState state, bool withCurtain)
+{
+    engine::post([=] { RuntimeConfigManager::getInstance().enterToNextScene(state, withCurtain); });
 }
 
 cc::UIBase* onTap(cc::UIBase& form, const std::string& button, Handler handler)
@@ -71,34 +94,6 @@ void reveal(cc::UIBase* button)
     button->setVisible(true);
     button->runAction(
         act::sequence({act::fadeIn(kRevealSeconds), act::call([button] { button->setEnableUserTouch(true); })}));
-}
-
-cc::BaseAniPlayer* findPlayer(cc::UIBase& form, const std::string& box)
-{
-    const auto* found = form.findElement<cc::UIAniBox>(box);
-    return found ? found->getBasePlayer() : nullptr;
-}
-
-void playOnce(cc::BaseAniPlayer* player, int animation, Handler then)
-{
-    const auto finish = [then = std::move(then)](void*) {
-        if (then)
-            then();
-    };
-    if (!player)
-        return finish(nullptr);
-    player->setPlayState(cc::AniPlayState::Once, true);
-    player->setActionID(animation, true, 0);
-    player->setPlayOverFunction(finish);
-}
-
-void playLoop(cc::BaseAniPlayer* player, int animation)
-{
-    if (!player)
-        return;
-    player->setPlayOverFunction({});
-    player->setPlayState(cc::AniPlayState::Loop, true);
-    player->setActionID(animation, true, 0);
 }
 
 void showLook(cc::UIBase& form, bool afterTeaching)

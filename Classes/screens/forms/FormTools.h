@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/RuntimeConfigManager.h"
-#include "vornCore/component/animation/BaseAniPlayer.h"
 #include "vornCore/component/ui/UIManager.h"
 
 /// Steps that the forms share. One that names an element is skipped when the form lacks it.
@@ -16,8 +15,12 @@ Form* open(const std::string& key)
     return cc::UIManager::formAs<Form*>(cc::UIManager::getInstance().popUpFormByName(key));
 }
 
-/// Changes the scene behind the curtain, on the next turn.
-void leaveFor(RuntimeConfigManager::GameState state);
+/// Opens a pop-up and gives its form object, or its root when it has no class; null when there is no such form.
+/// `closed` is called once it has gone, or never came, provided that `owner` is still on screen.
+cc::UIBase* openThen(const std::string& key, engine::Node* owner, Handler closed);
+
+/// Changes the scene on the next turn.
+void leaveFor(RuntimeConfigManager::GameState state, bool withCurtain = true);
 
 /// These give the button, or null. The second disables it before it calls the handler.
 cc::UIBase* onTap(cc::UIBase& form, const std::string& button, Handler handler);
@@ -30,12 +33,6 @@ void runGameAction(cc::UIBase& form, const std::string& element, int actionId);
 /// Hides and disables a button, and fades it in and then enables it.
 void conceal(cc::UIBase* button);
 void reveal(cc::UIBase* button);
-
-/// The player of an animated box, or null.
-cc::BaseAniPlayer* findPlayer(cc::UIBase& form, const std::string& box);
-/// `then` is called at the end of this animation and of any later one that plays once; at once for a null player.
-void playOnce(cc::BaseAniPlayer* player, int animation, Handler then = {});
-void playLoop(cc::BaseAniPlayer* player, int animation);
 
 // For the forms before and after a level, which hold a full look and a teaching look in one layout.
 

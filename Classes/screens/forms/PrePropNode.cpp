@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
+#include "screens/Effects.h"
 #include "screens/GameData.h"
 #include "screens/Refresh.h"
 #include "screens/forms/FormTools.h"
@@ -67,10 +68,10 @@ bool PrePropNode::init()
 
 void PrePropNode::initGift()
 {
-    if (UserManager::getInstance().getUserRef().isFirstTimeCreatePrePropNode) {
+    if (standing::progress().isFirstTimeCreatePrePropNode) {
         introduceGift();
     } else {
-        forms::playLoop(forms::findPlayer(*_layout, kGiftBox), kIdle);
+        effects::playLoop(_layout->findElement<cc::UIAniBox>(kGiftBox), kIdle);
         if (standing::getTopLevel() <= kLastLevelWithHint)
             addHint(kHintDelay);
     }
@@ -91,11 +92,9 @@ void PrePropNode::introduceGift()
     enableButtons(false);
     tip->setOpacity(0);
 
-    cc::BaseAniPlayer* box = forms::findPlayer(*_layout, kGiftBox);
-    forms::playOnce(box, kIntroduction, [=, this] {
+    effects::playThenLoop(_layout->findElement<cc::UIAniBox>(kGiftBox), kIntroduction, kIdle, [=, this] {
         addHint(0);
         tip->runAction(act::sequence({act::fadeIn(kSlowFade), act::call([=] { enableButtons(true); })}));
-        forms::playLoop(box, kIdle);
     });
 }
 
@@ -126,7 +125,7 @@ void PrePropNode::onGiftTapped()
 void PrePropNode::openGift()
 {
     chosenProp = std::rand() % kPropCount + 1;
-    forms::playOnce(forms::findPlayer(*_layout, kGiftBox), kOpening, [this] {
+    effects::playOnce(_layout->findElement<cc::UIAniBox>(kGiftBox), kOpening, [this] {
         const auto showBegin = [] {
             cc::UIManager::getInstance().callUIRefreshFunctionsWithName(refresh::kShowBeginButton, true);
         };
@@ -134,7 +133,7 @@ void PrePropNode::openGift()
             ->runAction(act::sequence({act::fadeOut(kQuickFade), act::hide(), act::call(showBegin)}));
     });
     forms::setVisible(*_layout, kPrize, true);
-    forms::playOnce(forms::findPlayer(*_layout, kPrize), chosenProp);
+    effects::playOnce(_layout->findElement<cc::UIAniBox>(kPrize), chosenProp);
 }
 
 void PrePropNode::showTip()

@@ -1,13 +1,38 @@
 #include "screens/forms/Standing.h"
 
+#include "board/level/LevelMapManager.h"
 #include "platform/progress/UserManager.h"
 #include "world_map/ScrollMap.h"
 
+#include <algorithm>
+
 namespace vorn::standing {
+
+const UserRef& progress()
+{
+    return UserManager::getInstance().getUserRef();
+}
 
 int getTopLevel()
 {
-    return UserManager::getInstance().getUserRef().getTopLevelId();
+    return progress().getTopLevelId();
+}
+
+int getLastLevel()
+{
+    constexpr int kMostLevels = 1000;
+    return std::min(LevelMapManager::getInstance()->getLevelCount(), kMostLevels);
+}
+
+int getStars(int level)
+{
+    const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(level);
+    return meta ? meta->getStars(UserManager::getInstance().getUserScore(level)) : 0;
+}
+
+int getTeachingLevelCount()
+{
+    return int(ScrollMap::_forTeachingLevelCount);
 }
 
 int getLevelsPastTeaching()

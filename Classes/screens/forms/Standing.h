@@ -1,9 +1,19 @@
 #pragma once
 
+#include "platform/progress/UserRef.h"
+
+/// Where the player stands among the levels.
 namespace vorn::standing {
 
+const UserRef& progress();
 /// The highest unlocked level.
 int getTopLevel();
+/// The last level that exists, and at most 1000.
+int getLastLevel();
+/// For the level's best score.
+int getStars(int level);
+
+int getTeachingLevelCount();
 /// How far the top level lies beyond the teaching levels: 1 for the first level after them, 0 or less within them.
 int getLevelsPastTeaching();
 

@@ -35,12 +35,6 @@ constexpr float kCatcherScale = 5;
 constexpr int kCatcherZ = 1001;
 constexpr engine::Color3B kCatcherPressed{0, 255, 0};
 
-void playThenLoop(cc::Rig* rig, const std::string& entrance, const std::string& loop)
-{
-    if (rig)
-        effects::playOnce(rig, entrance, [rig, loop] { rig->setAnimation(0, loop, true); });
-}
-
 } // namespace
 
 UIFormCover::UIFormCover(cc::CustomControlCreateFuncParameters&& parameters)
@@ -90,14 +84,14 @@ void UIFormCover::onLoaded()
     if (!notice || !findElement(kStartButton) || !findElement(kPrompt))
         return;
     notice->runAction(act::sequence({act::fadeOut(0), act::call([this] {
-                                         playThenLoop(_logoAnimation, "xcovercar_show", "xcovercar_stand");
+                                         effects::playThenLoop(_logoAnimation, "xcovercar_show", "xcovercar_stand");
                                          afterPlanePlay();
                                      })}));
 }
 
 void UIFormCover::afterPlanePlay()
 {
-    runAction(act::sequence({act::delay(kTitleDelay), act::call([this] { showTitle(); })}));
+    effects::runAfter(this, kTitleDelay, [this] { showTitle(); });
     if (cc::UIBase* prompt = findElement(kPrompt))
         prompt->runAction(act::sequence(
             {act::delay(kPromptDelay), act::fadeIn(kPromptFade), act::call([this] { showStartButton(); })}));
@@ -107,7 +101,7 @@ void UIFormCover::showTitle()
 {
     if (cc::UIBase* holder = findElement("or5")) {
         holder->setHomePosition(holder->getHomePosition() - engine::Vec2{0, kTitleDrop});
-        playThenLoop(effects::addRig(holder, kLogoSkeleton), "show", "stand");
+        effects::playThenLoop(effects::addRig(holder, kLogoSkeleton), "show", "stand");
     }
     if (cc::UIBase* button = findElement(kStartButton)) {
         button->setVisible(false);
@@ -121,7 +115,7 @@ void UIFormCover::showStartButton()
         button->setEnableUserTouch(true);
         button->setVisible(true);
     }
-    if (UserManager::getInstance().getUserRef().dateOfFirstPlay != getTodayDateStr())
+    if (standing::progress().dateOfFirstPlay != getTodayDateStr())
         ClientSDK::showFullAd(ClientSDK::AD_GAME_STARTAD);
 }
 
@@ -157,7 +151,7 @@ void UIFormCover::startGame()
     using enum RuntimeConfigManager::GameState;
     if (std::exchange(_started, true))
         return;
-    const bool isFirstGame = UserManager::getInstance().getUserRef().isFirstTimeEnterGame;
+    const bool isFirstGame = standing::progress().isFirstTimeEnterGame;
     if (isFirstGame)
         GameData::getInstance().levelId = 1;
     forms::leaveFor(isFirstGame ? Board : WorldMap);

@@ -1,11 +1,10 @@
 #include "screens/forms/UIFormMainMenu.h"
 
-#include "platform/progress/UserRef.h"
 #include "screens/GameData.h"
-#include "vornCore/component/action/GameActionLibrary.h"
+#include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
+#include "screens/forms/UIFormStandby.h"
 #include "vornCore/component/sound/SoundManager.h"
-#include "vornCore/component/ui/box/UIButton.h"
-#include "world_map/MapSteps.h"
 #include "world_map/ScrollMap.h"
 
 namespace vorn {
@@ -21,9 +20,9 @@ void openAt(ScrollMap& map, ScrollDir dir)
         return map.jumpToBottom();
 
     map.jumpToLevelId(GameData::getInstance().levelId);
-    if (world_map::progress().isFirstTimeEnterMapCover)
+    if (standing::progress().isFirstTimeEnterMapCover)
         map.jumpToTop();
-    else if (!world_map::progress().isFirstMapTeachingComplete)
+    else if (!standing::progress().isFirstMapTeachingComplete)
         map.scrollToTeachingAniCenter();
 }
 
@@ -34,12 +33,10 @@ UIFormMainMenu::UIFormMainMenu(cc::CustomControlCreateFuncParameters&& parameter
     initWith(std::move(parameters));
     initScrollMap(ScrollDir::CurrentLevel);
 
-    if (auto* settings = findElement<cc::UIButton>("bt1")) {
-        settings->setTouchEndCallback([](cc::UIBase* button) {
-            if (GameData::getInstance().mapReady)
-                cc::GameActionLibrary::getInstance().runActionByNode(button, kOpenSettingAction);
-        });
-    }
+    forms::onTap(*this, "bt1", [this] {
+        if (GameData::getInstance().mapReady)
+            forms::runGameAction(*this, "bt1", kOpenSettingAction);
+    });
     cc::SoundManager::getInstance().playMusic("music/music_map.mp3", true, 1, nullptr, true);
 
     // The next map is built before this one leaves.
@@ -65,7 +62,7 @@ void UIFormMainMenu::onUnlockStep(int level, int step)
     if (step == ScrollMap::kPlainVisit || step == ScrollMap::kUnlocked || step == ScrollMap::kOpenLevel)
         setTouchEnable(true);
     if (step == ScrollMap::kOpenLevel)
-        world_map::openStandby(level);
+        UIFormStandby::open(level);
 }
 
 } // namespace vorn

@@ -53,15 +53,21 @@ void UIFormMore5::requestVideo()
     ClientSDK::showRewardAd(ADsLogic::kReviveVideoName, ADsLogic::kReviveVideoId);
 }
 
+void UIFormMore5::endOffer()
+{
+    for (const char* outcome : {refresh::kRevive, refresh::kReviveVideoFailed})
+        cc::UIManager::getInstance().removeUIRefreshByNameFunction(outcome);
+}
+
 void UIFormMore5::giveUp(bool withInterstitial)
 {
+    endOffer(); // a video that was asked for may still be on its way
     unschedule(kCountDownKey);
     runOutAction();
     setOnExitCallback([withInterstitial] {
         if (withInterstitial)
             ClientSDK::showFullAd(ClientSDK::AD_GAME_PASSLEVEL);
-        if (auto* retry = forms::open<UIFormRetry>("retry"))
-            retry->initUI(GameData::getInstance().levelId);
+        UIFormRetry::open(GameData::getInstance().levelId);
     });
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// Call it right after opening, with the in-game form. It starts the count-down.
     void initUI(engine::Node* gameForm);
+    /// One offer has one outcome: after this, a video that closes leads to nothing.
+    static void endOffer();
 
 private:
     void requestVideo();

@@ -20,8 +20,7 @@ UIFormPause::UIFormPause(cc::CustomControlCreateFuncParameters&& parameters)
     });
     forms::onTap(*this, "bt6", [this] {
         runOutAction();
-        if (auto* standby = forms::open<UIFormStandby>("standby"))
-            standby->initWithLevelId(GameData::getInstance().levelId);
+        UIFormStandby::open(GameData::getInstance().levelId);
     });
 }
 

@@ -10,6 +10,14 @@
 
 namespace vorn {
 
+void UIFormRetry::open(int level)
+{
+    if (auto* form = forms::open<UIFormRetry>("retry"))
+        form->initUI(level);
+    else
+        forms::leaveFor(RuntimeConfigManager::GameState::WorldMap, false);
+}
+
 UIFormRetry::UIFormRetry(cc::CustomControlCreateFuncParameters&& parameters)
     : _afterTeaching(standing::isAfterTeaching())
 {

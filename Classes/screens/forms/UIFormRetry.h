@@ -9,6 +9,9 @@ namespace vorn {
 /// "retry", the pop-up of a lost level: replay it in place, or go back to the world map.
 class UIFormRetry : public cc::CreateSimpleT<UIFormRetry, cc::UICustomBase> {
 public:
+    /// Opens the pop-up for that level, or else goes to the world map.
+    static void open(int level);
+
     explicit UIFormRetry(cc::CustomControlCreateFuncParameters&& parameters);
 
     /// Call it right after opening.

@@ -1,11 +1,13 @@
 #include "screens/forms/UIFormStandby.h"
 
-#include "platform/progress/UserManager.h"
+#include "screens/Effects.h"
 #include "screens/GameData.h"
 #include "screens/Refresh.h"
 #include "screens/forms/FormTools.h"
 #include "screens/forms/PrePropNode.h"
 #include "screens/forms/Standing.h"
+#include "screens/game/UIFormGame.h"
+#include "vornCore/component/ui/box/UIAniBox.h"
 
 namespace vorn {
 namespace {
@@ -26,15 +28,21 @@ enum HighlightAnimation { kSparkle = 3, kBurst = 4 };
 
 bool isGiftNew()
 {
-    return UserManager::getInstance().getUserRef().isFirstTimeCreatePrePropNode;
+    return standing::progress().isFirstTimeCreatePrePropNode;
 }
 
 bool isBoardRunning()
 {
-    return cc::UIManager::getInstance().getFormByName("battleui") != nullptr;
+    return UIFormGame::find() != nullptr;
 }
 
 } // namespace
+
+void UIFormStandby::open(int level)
+{
+    if (auto* form = forms::open<UIFormStandby>("standby"))
+        form->initWithLevelId(level);
+}
 
 UIFormStandby::UIFormStandby(cc::CustomControlCreateFuncParameters&& parameters)
     : _afterTeaching(standing::isAfterTeaching())
@@ -58,10 +66,8 @@ void UIFormStandby::showTitles()
 {
     forms::showLevelTitles(*this, _levelId);
     forms::runGameAction(*this, "tb1", isGiftNew() ? kFirstTitle : kTitle);
-    if (isGiftNew()) {
-        cc::BaseAniPlayer* highlight = forms::findPlayer(*this, "or6");
-        forms::playOnce(highlight, kBurst, [highlight] { forms::playLoop(highlight, kSparkle); });
-    }
+    if (isGiftNew())
+        effects::playThenLoop(findElement<cc::UIAniBox>("or6"), kBurst, kSparkle);
 }
 
 void UIFormStandby::initFullLook()

@@ -9,6 +9,9 @@ namespace vorn {
 /// "standby", the pop-up before a level: it starts the board scene, or replays the level of a running one.
 class UIFormStandby : public cc::CreateSimpleT<UIFormStandby, cc::UICustomBase> {
 public:
+    /// Opens the pop-up for that level.
+    static void open(int level);
+
     explicit UIFormStandby(cc::CustomControlCreateFuncParameters&& parameters);
 
     /// Call it right after opening. Nothing calls `callback`.

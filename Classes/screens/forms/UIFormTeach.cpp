@@ -1,7 +1,9 @@
 #include "screens/forms/UIFormTeach.h"
 
+#include "screens/Effects.h"
 #include "screens/forms/FormTools.h"
 #include "vornCore/component/runData/RDTeachData.h"
+#include "vornCore/component/ui/box/UIAniBox.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
 
 namespace vorn {
@@ -11,11 +13,6 @@ constexpr const char* kCloseButton = "bt1";
 constexpr int kCloseAction = 260;
 
 enum PresenterAnimation { kCheer = 12, kArrive = 13, kWait = 14 };
-
-void present(cc::BaseAniPlayer* presenter, PresenterAnimation animation)
-{
-    forms::playOnce(presenter, animation, [presenter] { forms::playLoop(presenter, kWait); });
-}
 
 } // namespace
 
@@ -34,18 +31,14 @@ void UIFormTeach::initWithTeachData(const Teach* teach)
 
     if (auto* label = findElement<cc::UILabelBase>("tb1"))
         label->setString(teach->text);
-    cc::BaseAniPlayer* presenter = forms::findPlayer(*this, "or6");
-    present(presenter, kArrive);
+    auto* presenter = findElement<cc::UIAniBox>("or6");
+    effects::playThenLoop(presenter, kArrive, kWait);
 
-    cc::BaseAniPlayer* picture = forms::findPlayer(*this, "or5");
-    if (!picture)
-        return;
-    close->setOpacity(0);
-    close->setEnableUserTouch(false);
-    forms::playOnce(picture, teach->anim.actionID, [=] {
-        present(presenter, kCheer);
+    forms::conceal(close);
+    const int lesson = teach->anim.actionID;
+    effects::playThenLoop(findElement<cc::UIAniBox>("or5"), lesson, lesson, [=] {
+        effects::playThenLoop(presenter, kCheer, kWait);
         forms::reveal(close);
-        forms::playLoop(picture, picture->getActionID());
     });
 }
 

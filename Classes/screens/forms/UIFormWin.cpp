@@ -2,7 +2,6 @@
 
 #include "board/level/LevelMapManager.h"
 #include "platform/java/ClientSDK.h"
-#include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
 #include "screens/ads/ADsLogic.h"
@@ -16,8 +15,6 @@ namespace {
 /// The last two are for one star; those for two and three follow each.
 enum StarAnimation { kArrive = 2, kShine = 3, kLand = 6 };
 
-constexpr int kBannerPosition = 4;
-
 /// This form's ads start a level later than all others.
 bool seesAds()
 {
@@ -26,8 +23,7 @@ bool seesAds()
 
 } // namespace
 
-UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters)
-    : _level(GameData::getInstance().levelId), _bestScore(UserManager::getInstance().getUserScore(_level))
+UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters) : _level(GameData::getInstance().levelId)
 {
     initWith(std::move(parameters));
     initUI();
@@ -54,25 +50,22 @@ void UIFormWin::showContinueButton(bool show)
 void UIFormWin::playBossWin()
 {
     forms::setVisible(*this, "or6", true);
-    cc::BaseAniPlayer* player = forms::findPlayer(*this, "or6");
-    forms::playOnce(player, player ? player->getActionID() : 0, [this] { showContinueButton(true); });
+    auto* box = findElement<cc::UIAniBox>("or6");
+    const cc::BaseAniPlayer* player = box ? box->getBasePlayer() : nullptr;
+    effects::playOnce(box, player ? player->getActionID() : 0, [this] { showContinueButton(true); });
 }
 
 void UIFormWin::playStars()
 {
-    const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(_level);
-    const int stars = meta ? meta->getStars(_bestScore) : 0;
+    const int stars = standing::getStars(_level);
     if (stars > 0)
         effects::playSound("sounds/winstar_" + std::to_string(stars) + ".mp3");
 
-    cc::BaseAniPlayer* player = forms::findPlayer(*this, "or10");
-    forms::playOnce(player, kArrive, [=, this] {
+    auto* box = findElement<cc::UIAniBox>("or10");
+    effects::playOnce(box, kArrive, [=, this] {
         if (stars == 0)
             return showContinueButton(true);
-        forms::playOnce(player, kLand + stars - 1, [=, this] {
-            showContinueButton(true);
-            forms::playLoop(player, kShine + stars - 1);
-        });
+        effects::playThenLoop(box, kLand + stars - 1, kShine + stars - 1, [this] { showContinueButton(true); });
     });
 }
 
@@ -82,7 +75,7 @@ void UIFormWin::swapBanners()
         ClientSDK::closeBanner();
         ADsLogic::showSaffrelBannerAd(place);
     }
-    setOnExitCallback([] { ClientSDK::showBanner(kBannerPosition); });
+    setOnExitCallback(ADsLogic::showBanner);
 }
 
 void UIFormWin::continueToMap()

@@ -20,7 +20,6 @@ private:
     void continueToMap();
 
     int _level = 1;
-    int _bestScore = 0;
     engine::WeakPtr<cc::UIBase> _continueButton;
 };
 

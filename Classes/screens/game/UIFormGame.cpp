@@ -9,7 +9,6 @@
 #include "board_view/GameBoardView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "platform/java/ClientSDK.h"
 #include "platform/java/ZYBridge.h"
 #include "platform/progress/UserManager.h"
 #include "platform/reports/DcUtil.h"
@@ -17,7 +16,9 @@
 #include "screens/Refresh.h"
 #include "screens/RuntimeConfigManager.h"
 #include "screens/StartupConfig.h"
+#include "screens/ads/ADsLogic.h"
 #include "screens/forms/FormTools.h"
+#include "screens/forms/Standing.h"
 #include "screens/forms/UIFormTeach.h"
 #include "screens/game/GameServices.h"
 #include "screens/game/UIFormGoal.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr int kOpenPauseAction = 26;
 constexpr int kHudEnterAction = 269;
-constexpr int kBannerAtBottom = 4;
 constexpr float kGapAboveBanner = 10;
 
 /// A rate that is no share of the screen means that there is no banner.
@@ -49,7 +49,7 @@ float getBannerHeight()
 const Teach* findUnseenGuide(int level)
 {
     const auto* guides = RunDataManager::getInstance().get<RDTeachData>();
-    const bool seen = cc::orEmpty(cc::valueAt(UserManager::getInstance().getUserRef().teachDone, level));
+    const bool seen = cc::orEmpty(cc::valueAt(standing::progress().teachDone, level));
     return guides && !seen ? guides->getTeachData(level) : nullptr;
 }
 
@@ -72,7 +72,7 @@ UIFormGame::UIFormGame(cc::CustomControlCreateFuncParameters&& parameters) : _le
     initUI();
     board().onGameInit();
     listenFor(refresh::kReplayGame, &UIFormGame::replayGame);
-    setOnEnterFinishedCallback([] { ClientSDK::showBanner(kBannerAtBottom); });
+    setOnEnterFinishedCallback(ADsLogic::showBanner);
 }
 
 GameBoardLogic& UIFormGame::board() const
@@ -92,9 +92,7 @@ void UIFormGame::listenFor(const char* refresh, void (UIFormGame::*handler)())
 
 void UIFormGame::returnToMapAtOnce()
 {
-    post(this, [] {
-        RuntimeConfigManager::getInstance().enterToNextScene(RuntimeConfigManager::GameState::WorldMap, false);
-    });
+    forms::leaveFor(RuntimeConfigManager::GameState::WorldMap, false);
 }
 
 void UIFormGame::initGame()
@@ -151,7 +149,7 @@ void UIFormGame::initPauseButton()
     cc::UIBase* button = findElement("bt1");
     if (!button)
         return;
-    if (UserManager::getInstance().getUserRef().isFirstTimeEnterGame) {
+    if (standing::progress().isFirstTimeEnterGame) {
         button->setEnableUserTouch(false);
         button->setVisible(false);
     }
@@ -169,6 +167,7 @@ void UIFormGame::replayGame()
 {
     _run.expireLifeTokens();
     _boardView->removeFromParent();
+    setTouchEnable(true); // a level that was won behind the pre-level pop-up has turned it off
     setbtSettingPauseEnable(true);
     initGame();
     initTargetPanel();

@@ -105,7 +105,6 @@ private:
     void returnToMapAtOnce();
     void reportLoss() const;
     void offerContinue();
-    void endOffer();
     void openRetry();
 
     int _level = 1;

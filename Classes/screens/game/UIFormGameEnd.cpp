@@ -29,11 +29,6 @@ namespace {
 constexpr int kHudLeaveAction = 57;
 constexpr float kVictoryRise = 60;
 
-const UserRef& progress()
-{
-    return UserManager::getInstance().getUserRef();
-}
-
 } // namespace
 
 void UIFormGame::showBonusTime(Completion done)
@@ -51,7 +46,7 @@ void UIFormGame::passLevel(int score)
 
     DcUtil::finishLevel(_level);
     saveScore(score);
-    if (progress().isFirstTimeEnterGame) {
+    if (standing::progress().isFirstTimeEnterGame) {
         user.setIsFirstTimeEnterGame(false);
         returnToMapAtOnce();
     } else if (isNewest && !standing::isAfterTeaching()) {
@@ -64,7 +59,7 @@ void UIFormGame::passLevel(int score)
         user.setTopLevelId(_level + 1);
         game.levelUnlocked = true;
     }
-    if (isBossLevel() && game.mapId == progress().mapId)
+    if (isBossLevel() && game.mapId == standing::progress().mapId)
         user.setTopMapId(game.mapId + 1);
     ZYBridge::sendUMEvent(_level, ZYBridge::LevelPassed);
 }
@@ -127,25 +122,15 @@ void UIFormGame::offerContinue()
     listenFor(refresh::kReviveVideoFailed, &UIFormGame::openRetry);
 }
 
-/// One offer has one outcome, however often the video is reported closed.
-void UIFormGame::endOffer()
-{
-    for (const char* outcome : {refresh::kRevive, refresh::kReviveVideoFailed})
-        cc::UIManager::getInstance().removeUIRefreshByNameFunction(outcome);
-}
-
 void UIFormGame::openRetry()
 {
-    endOffer();
-    if (auto* retry = forms::open<UIFormRetry>("retry"))
-        retry->initUI(_level);
-    else
-        returnToMapAtOnce();
+    UIFormMore5::endOffer();
+    UIFormRetry::open(_level);
 }
 
 void UIFormGame::addMoreMove()
 {
-    endOffer();
+    UIFormMore5::endOffer();
     board().addRevive();
     _reviveAvailable = false;
     board().setGamePlayStatus(GamePlayStatus::Playing);

@@ -113,8 +113,7 @@ Node* UIFormGame::addMoveParticles(const std::string& group)
 
 void UIFormGame::playAddMoveEffect()
 {
-    const auto burst = guarded(_run, [this] { addMoveParticles("vesk_fh_bushu"); });
-    runAction(act::sequence({act::delay(kAddMovesDelay), act::call(burst)}));
+    effects::runAfter(this, kAddMovesDelay, guarded(_run, [this] { addMoveParticles("vesk_fh_bushu"); }));
 }
 
 void UIFormGame::setMoveEffect()

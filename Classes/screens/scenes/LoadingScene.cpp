@@ -1,12 +1,10 @@
 #include "screens/scenes/LoadingScene.h"
 
-#include "engine/action/Actions.h"
+#include "screens/Effects.h"
 #include "vornCore/component/ui/UIManager.h"
 
 #include <array>
 #include <cstdlib>
-
-using namespace engine;
 
 namespace vorn {
 namespace {
@@ -25,11 +23,7 @@ bool LoadingScene::init()
         if (cc::UIBase* picture = form->findElement(kPictures[size_t(std::rand()) % kPictures.size()]))
             picture->setVisible(true);
 
-    const auto complete = [this] {
-        if (onCompleted)
-            onCompleted();
-    };
-    runAction(act::sequence({act::delay(kSeconds), act::call(complete)}));
+    effects::runAfter(this, kSeconds, [this] { effects::notify(onCompleted); });
     return true;
 }
 

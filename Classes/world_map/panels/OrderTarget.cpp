@@ -125,8 +125,7 @@ void OrderTarget::fly(cc::Rig* flight, int seaType, Done done)
 
     flight->setAnimation(0, getAnimationName(seaType, "stand"), true);
     flight->runAction(act::ease(Ease::SineInOut, act::bezierTo(seconds, bend, bend, end)));
-    flight->runAction(act::sequence({act::delay(seconds - kLandingLeadSeconds),
-                                     act::call(guarded(this, [=, this] { land(flight, seaType, done); }))}));
+    effects::runAfter(flight, seconds - kLandingLeadSeconds, guarded(this, [=, this] { land(flight, seaType, done); }));
 }
 
 void OrderTarget::land(cc::Rig* flight, int seaType, Done done)

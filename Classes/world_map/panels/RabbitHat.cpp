@@ -12,8 +12,8 @@ constexpr int kBoy = 1;
 void RabbitHat::runNormalAnimation()
 {
     setCascadeOpacityEnabled(true);
-    if (cc::Rig* rig = getRig(); rig && _waiting.empty())
-        rig->setAnimation(0, "hat", true);
+    if (_waiting.empty())
+        effects::playLoop(getRig(), "hat");
 }
 
 void RabbitHat::runDropAnimation(int gender, std::function<void()> done)
@@ -27,8 +27,7 @@ void RabbitHat::runDropAnimation(int gender, std::function<void()> done)
 void RabbitHat::finishDrop()
 {
     for (const auto& done : std::exchange(_waiting, {}))
-        if (done)
-            done();
+        effects::notify(done);
     runNormalAnimation();
 }
 

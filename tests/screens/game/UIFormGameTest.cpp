@@ -220,6 +220,35 @@ TEST_F(GameForm, OnlyTheContinuesOwnVideoCountsAndOnlyWhenItPays)
     EXPECT_NO_THROW(driver.await("map"));
 }
 
+TEST_F(GameForm, AVideoThatComesAfterTheOfferWasDeclinedChangesNothing)
+{
+    driver.getJava().defineConstant(JavaClasses::kAdsController, "showRewardVideoAds", {});
+    play(1, 6);
+    for (const bool paid : {false, true}) {
+        lose();
+        driver.press("more_5", "bt2");
+        driver.press("more_5", "bt1");
+        ClientSDK::postRewardAdResult(paid, 2);
+        ClientSDK::postAdClosed(2, "freevideo");
+        driver.frames(200);
+        ASSERT_THAT(getPopUpNames(), ElementsAre("retry")) << paid;
+        EXPECT_EQ(board().movesLeft, 0) << paid;
+        driver.press("retry", "bt3");
+        awaitMove();
+    }
+}
+
+TEST_F(GameForm, ARestartThatOvertakesTheWinFormLeavesThePauseButtonWorking)
+{
+    play(1, 7);
+    form().passLevel(1);
+    driver.frames(10);
+    form().replayGame();
+    awaitMove();
+    driver.press("battleui", "bt1");
+    EXPECT_NO_THROW(driver.await("pause"));
+}
+
 TEST_F(GameForm, ALossReportsFinishedTargetsToo)
 {
     play(1, 1);
