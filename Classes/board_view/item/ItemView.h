@@ -30,7 +30,7 @@ public:
     engine::Node* replaceItemSprite(ItemSpriteType key, engine::Node* node);
     bool removeItemSprite(ItemSpriteType key);
     void removeAllItemSprites();
-    /// Gives each layer its z-order, which is one higher in an ingredient's cell.
+    /// Gives each layer its z-order, which is one higher for an ingredient and what lies over it.
     void updateZOrders();
 
     /// Hides or shows what lies on a flip floor.
@@ -188,6 +188,9 @@ private:
     bool showsArrow() const { return getItemSprite(ItemSpriteType::SeaAnimalOrArrow) && _boardData.seaAnimal == 0; }
     /// Gathers what a belt carries into one node, and empties those layers.
     engine::Node* getTransItemCopy(bool withArrow);
+    engine::Node* createTransClippingSprite(const GameItemData& item, const GameBoardData& cell) const;
+    /// The window of a belt's door, made at its first use.
+    engine::Node& buildTransmissonClippingNode();
     void rideThroughDoor(engine::Node* load, engine::Vec2 start, engine::Vec2 offset, Completion done);
     void playReplaceFlight(engine::Node* picture, IntCoord from, Completion done);
 

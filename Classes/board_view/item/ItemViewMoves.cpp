@@ -105,7 +105,7 @@ Node* ItemView::createFallingClippingSprite(const GameItemData& item) const
 {
     Node* container = effects::createContainer();
     container->addChild(ItemViewUtils::createItemNode(item));
-    container->addChild(ItemViewUtils::createFurball(item));
+    container->addChild(ItemViewUtils::buildFurball(item));
     return container;
 }
 
@@ -160,23 +160,32 @@ void ItemView::transToOut(Vec2 offset)
     rideThroughDoor(getTransItemCopy(true), {0, 0}, offset, {});
 }
 
-void ItemView::transToIn(const GameItemData& item, const GameBoardData& cell, Vec2 offset, Completion done)
+Node* ItemView::createTransClippingSprite(const GameItemData& item, const GameBoardData& cell) const
 {
     // The load is built as a cell of its own would show it.
     ItemView twin(*Node::create(), _cell);
     twin.buildCarriedFloors(cell);
     twin.initByItemData(item);
-    rideThroughDoor(twin.getTransItemCopy(true), -offset, offset, std::move(done));
+    return twin.getTransItemCopy(true);
+}
+
+void ItemView::transToIn(const GameItemData& item, const GameBoardData& cell, Vec2 offset, Completion done)
+{
+    rideThroughDoor(createTransClippingSprite(item, cell), -offset, offset, std::move(done));
+}
+
+Node& ItemView::buildTransmissonClippingNode()
+{
+    if (Node* window = getItemSprite(Layer::ConveyorClip))
+        return *window;
+    const engine::Rect cellArea(-kCellSize / 2.f, -kCellSize / 2.f, kCellSize, kCellSize);
+    return *replaceItemSprite(Layer::ConveyorClip, engine::ScissorNode::create(cellArea));
 }
 
 void ItemView::rideThroughDoor(Node* load, Vec2 start, Vec2 offset, Completion done)
 {
-    Node* window = getItemSprite(Layer::ConveyorClip);
-    if (!window) {
-        const engine::Rect cellArea(-kCellSize / 2.f, -kCellSize / 2.f, kCellSize, kCellSize);
-        window = replaceItemSprite(Layer::ConveyorClip, engine::ScissorNode::create(cellArea));
-    }
-    effects::place(*window, load, start, 0)->runAction(sequence({moveBy(kBeltSeconds, offset), call(std::move(done))}));
+    effects::place(buildTransmissonClippingNode(), load, start, 0)
+        ->runAction(sequence({moveBy(kBeltSeconds, offset), call(std::move(done))}));
     if (auto* door = layerAs<TileTransDoor>(Layer::ConveyorDoor))
         door->playTransAnimation();
 }

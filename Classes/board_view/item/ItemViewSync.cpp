@@ -31,7 +31,7 @@ void ItemView::initByBoardData(const GameBoardData& cell)
     replaceItemSprite(Layer::FlipFloor, Utils::createSprite(cell.flipSide));
     replaceItemSprite(Layer::FenceSides, Utils::createFences(cell.fence));
     if (cell.seaAnimal != 0) {
-        replaceItemSprite(Layer::SeaAnimalOrArrow, Utils::createSeaAnimal(cell.seaAnimal));
+        replaceItemSprite(Layer::SeaAnimalOrArrow, Utils::buildSeaAnimal(cell.seaAnimal));
         replaceItemSprite(Layer::SeaAnimalMark, Utils::createSeaAnimalMark(cell.seaAnimal));
     }
     if (cell.transmissionKind >= TransmissionType::First)
@@ -59,7 +59,7 @@ void ItemView::initByItemData(const GameItemData& item)
         return;
     flipItems(item.isFaceDown);
     buildItem(item, false);
-    replaceItemSprite(Layer::Furball, Utils::createFurball(item));
+    replaceItemSprite(Layer::Furball, Utils::buildFurball(item));
     replaceItemSprite(Layer::Lock, Utils::createLock(item));
 }
 

@@ -118,11 +118,22 @@ Node* started(Special* special, bool show)
     return special;
 }
 
-Node* createVenom()
+Node* buildVenom()
 {
     TileVenom* venom = TileVenom::create();
     venom->playNormalAnimation();
     return venom;
+}
+
+Node* buildCoin(int level)
+{
+    return level > 0 ? ItemViewUtils::createSprite("coin", level) : nullptr;
+}
+
+/// One picture for the four cells, which its root shows.
+Node* buildRafflesia(const Rafflesia& part)
+{
+    return part.isRoot() ? ItemViewUtils::createSprite(part.getState()) : nullptr;
 }
 
 } // namespace
@@ -201,13 +212,13 @@ Node* ItemViewUtils::createItemNode(const GameItemData& item, bool show)
     case GameItemType::Snow:
         return createSnowRig(item.snowLevel);
     case GameItemType::Coin:
-        return item.coinLevel > 0 ? createSprite("coin", item.coinLevel) : nullptr;
+        return buildCoin(item.coinLevel);
     case GameItemType::Crystal:
         return createItem(TileConst::Crystal, toInt(item.color));
     case GameItemType::Ingredient:
         return TileIngredient::create(item.ingredientKind);
     case GameItemType::Venom:
-        return createVenom();
+        return buildVenom();
     case GameItemType::Roost:
         return TileRoost::create(item.roostKind, item.roostLevel);
     case GameItemType::DigGround:
@@ -221,13 +232,13 @@ Node* ItemViewUtils::createItemNode(const GameItemData& item, bool show)
     case GameItemType::HoneyJar:
         return createItem(TileConst::HoneyJar);
     case GameItemType::Rafflesia:
-        return item.rafflesia.isRoot() ? createItem(item.rafflesia.getState()) : nullptr;
+        return buildRafflesia(item.rafflesia);
     default:
         return nullptr;
     }
 }
 
-Node* ItemViewUtils::createFurball(const GameItemData& item)
+Node* ItemViewUtils::buildFurball(const GameItemData& item)
 {
     return item.hasFurball() ? TileFurball::create(item.furballType) : nullptr;
 }
@@ -263,7 +274,7 @@ Sprite* ItemViewUtils::createArrow(const GameBoardData& cell)
     return arrow;
 }
 
-Sprite* ItemViewUtils::createSeaAnimal(int shape)
+Sprite* ItemViewUtils::buildSeaAnimal(int shape)
 {
     return createOverSeaAnimal(shape, "bubbles/wai_");
 }

@@ -34,7 +34,7 @@ public:
 
     // The parts of an item.
     static engine::Node* createItemNode(const GameItemData& item, bool show = false);
-    static engine::Node* createFurball(const GameItemData& item);
+    static engine::Node* buildFurball(const GameItemData& item);
     static engine::Node* createLock(const GameItemData& item);
     static engine::Node* createDandelion(const GameItemData& item);
 
@@ -43,7 +43,7 @@ public:
     static engine::Sprite* createLightFloor(int level);
     static engine::Sprite* createArrow(const GameBoardData& cell);
     /// Its anchor lies on the centre of its top left cell.
-    static engine::Sprite* createSeaAnimal(int shape);
+    static engine::Sprite* buildSeaAnimal(int shape);
     /// The rim and the badge that lie above its cells.
     static engine::Sprite* createSeaAnimalMark(int shape);
     /// Its children are tagged with their sides.
