@@ -74,6 +74,11 @@ void useForceSwap(GameBoardLogic& board, IntCoord first, IntCoord second)
     board.gameMode->afterSwap(second);
 }
 
+void runSwapItemAction(GameBoardLogic& board, const Action& action)
+{
+    board.display().playForceSwap(action.cellA, action.cellB, framesToSeconds(kSwapFrames));
+}
+
 void useCross(GameBoardLogic& board, IntCoord at)
 {
     for (const Kind sweep : {Kind::RowSweep, Kind::ColumnSweep}) {
@@ -116,7 +121,7 @@ void UsePropState::update(float)
 {
     const int played = board.propActions.forEach([this](Action& action) {
         if (action.is(Kind::RefreshFlight))
-            return runRefreshFlight(action);
+            return runGameItemActionRefresh_Item_Flying(action);
         action.tick();
         if (action.phase == ActionPhase::Done)
             runGamePropsActionLogic(action);
@@ -129,7 +134,7 @@ void UsePropState::update(float)
         next = nullptr; // no other state would play the rest
 }
 
-void UsePropState::runRefreshFlight(Action& action)
+void UsePropState::runGameItemActionRefresh_Item_Flying(Action& action)
 {
     if (action.tick() && GameBoardActionRunner::advanceRefreshFlight(board, action)) {
         board.propActions.removeActionFromList(action);
@@ -170,7 +175,7 @@ void UsePropState::runGamePropsActionLogic(Action& action)
 void UsePropState::runGamePropsActionView(const Action& action)
 {
     if (action.propKind() == GamePropsActionType::ForceSwap)
-        board.display().playForceSwap(action.cellA, action.cellB, framesToSeconds(kSwapFrames));
+        runSwapItemAction(board, action);
     else if (action.propKind() == GamePropsActionType::AddMoves)
         board.hud().playAddMoveEffect();
     else

@@ -12,7 +12,7 @@ public:
     void update(float seconds) override;
 
 private:
-    void runRefreshFlight(GameBoardActionDataSet& action);
+    void runGameItemActionRefresh_Item_Flying(GameBoardActionDataSet& action);
     void runGamePropsActionLogic(GameBoardActionDataSet& action);
     void runGamePropsActionView(const GameBoardActionDataSet& action);
 };
