@@ -127,6 +127,8 @@ void Texture2D::upload()
     glGenTextures(1, &name);
     _name.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
     glBindTexture(GL_TEXTURE_2D, name);
+    // Told now, a driver leaves room for the mipmaps instead of copying the picture when they are made.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA,
                  _format == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE,
                  _image.pixels().data());

@@ -6,6 +6,8 @@
 #include "platform/reports/DcUtil.h"
 #include "screens/NativeEntry.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,10 +27,20 @@ void useFolders(const Options& options)
     FileUtils::setWritablePath(options.saveFolder);
 }
 
+/// Pictures pass through memory in blocks of many megabytes. Left to itself, the allocator learns to keep such blocks.
+void returnLargeBlocksWhenFreed()
+{
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
 } // namespace
 
 Game::Game(const Options& options) : _application(initNativeApplication())
 {
+    returnLargeBlocksWhenFreed();
     useFolders(options);
     Director::getInstance().setView(std::make_unique<View>("Tarnaby", options.getFrameSize()));
     java::setBackend(_java);

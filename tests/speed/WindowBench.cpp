@@ -27,7 +27,7 @@ double measureMinimised()
     const std::clock_t before = std::clock();
     std::this_thread::sleep_for(kSpan);
     const double seconds = double(std::clock() - before) / CLOCKS_PER_SEC;
-    std::raise(SIGTERM);
+    kill(getpid(), SIGTERM); // not raise(), which would leave the game thread asleep
     return hidden ? 100 * seconds / kSpan.count() : 100;
 }
 
