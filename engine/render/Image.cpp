@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/ImagePrefetcher.h"
 #include "engine/render/Vertex.h"
 
 #include <stb_image.h>
@@ -39,6 +40,8 @@ Image::Image(int width, int height, Color4B fill)
 
 std::optional<Image> Image::load(const std::string& path)
 {
+    if (std::optional<Image> image = ImagePrefetcher::getInstance().take(path))
+        return image;
     const Bytes file = FileUtils::getInstance().getDataFromFile(path);
     if (file.empty()) {
         reportMissingAsset("picture", path);
@@ -56,7 +59,8 @@ std::optional<Image> Image::decode(std::span<const uint8_t> file, std::string_vi
         std::max(width, height) <= kMaxSide)
         decoded.reset(stbi_load_from_memory(file.data(), length, &width, &height, nullptr, kChannels));
     if (!decoded) {
-        log("Malformed picture: %.*s", int(name.size()), name.data());
+        if (!name.empty())
+            log("Malformed picture: %.*s", int(name.size()), name.data());
         return {};
     }
 

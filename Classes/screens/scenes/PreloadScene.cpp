@@ -2,6 +2,7 @@
 
 #include "board/level/LevelMapManager.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/ImagePrefetcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "platform/java/ClientSDK.h"
@@ -29,6 +30,13 @@ namespace {
 
 constexpr int kPlaysOfOneSoundPerFrame = 2;
 constexpr int kHighestMapId = 8;
+
+/// Decoding the pages of the sheets and the cover is most of the start-up's work.
+void prefetchPages()
+{
+    for (const char* pack : {"cover", "ui", "board", "map", "targets", "frame"})
+        engine::ImagePrefetcher::getInstance().start(std::string("pages/") + pack + ".png");
+}
 
 void loadEditorData()
 {
@@ -125,6 +133,7 @@ bool PreloadScene::init()
 {
     if (!BaseScene::init())
         return false;
+    prefetchPages();
     if (engine::Sprite* background = engine::Sprite::create("background/bg.jpg")) {
         background->setPosition(effects::getScreenCenter());
         addChild(background);

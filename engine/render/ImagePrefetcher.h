@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <future>
+#include <map>
+
+namespace engine {
+
+/// Decodes pictures on other threads, ahead of the `Image::load` that will ask for them. It changes no outcome: a file
+/// that is missing or malformed is found out and reported by that load.
+class ImagePrefetcher {
+public:
+    static ImagePrefetcher& getInstance();
+
+    void start(const std::string& path);
+    /// Waits for the picture and hands it over. Nothing when it was not started, or could not be decoded.
+    std::optional<Image> take(const std::string& path);
+
+private:
+    std::map<std::string, std::future<std::optional<Image>>> _pending;
+};
+
+} // namespace engine
