@@ -15,7 +15,8 @@ void ImagePrefetcher::start(const std::string& path)
     FileUtils& files = FileUtils::getInstance();
     if (!files.isFileExist(path))
         return;
-    auto decode = [file = files.getDataFromFile(path)] { return Image::decode(file, {}); }; // nameless, so silent
+    // Without a name, a failure is not logged.
+    auto decode = [file = files.getDataFromFile(path)] { return Image::decode(file, {}); };
     _pending[path] = std::async(std::launch::async | std::launch::deferred, std::move(decode));
 }
 

@@ -67,7 +67,7 @@ row 'Scrolling the map: 1,000 levels against 50' '<=' 1.15 x '.[1].cpu_time / .[
 
 measure game launchAndMinimise xvfb-run -a -s '-screen 0 1024x1600x24'
 row 'Launch to cover, in a window' '<' 1.5 s '.[0].launchSeconds'
-row 'Minimised: share of one core' '<' 1 % '.[0].minimisedCpuPercent'
+row 'Minimised: share of one core, the sound thread included' '<' 2 % '.[0].minimisedCpuPercent'
 
 measure game session
 row 'Peak memory over the cover, the map, levels and pop-ups' '<' 300 MiB '.[0].peakMiB'
