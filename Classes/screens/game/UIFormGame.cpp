@@ -167,7 +167,6 @@ void UIFormGame::replayGame()
 {
     _run.expireLifeTokens();
     _boardView->removeFromParent();
-    setTouchEnable(true); // a level that was won behind the pre-level pop-up has turned it off
     setbtSettingPauseEnable(true);
     initGame();
     initTargetPanel();

@@ -1,5 +1,6 @@
 #include "board/model/BoardGeometry.h"
 #include "board_view/board/DigStrip.h"
+#include "board_view/effects/PropsView.h"
 #include "board_view/item/ItemView.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/drawn/Sprite.h"
@@ -214,6 +215,44 @@ TEST_F(BoardView, TheDigFieldScrollsInPlaceOfTheBoard)
     ASSERT_TRUE(level.runToRest());
     EXPECT_EQ(level.view().getDigStrip().getChildrenCount(), 0);
     EXPECT_TRUE(level.view().getItemLayer().isVisibleInTree());
+}
+
+TEST_F(BoardView, AScrollDownTheDigFieldTakesItsTimeForEachRow)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    int arrivals = 0;
+    level.view().getDigStrip().scrollMoreDigView(
+        Grid<GameItemData>(kBoardRows + 2), Grid<GameBoardData>(kBoardRows + 2), [&] { ++arrivals; }, true);
+    level.step(33);
+    EXPECT_EQ(arrivals, 0);
+    level.step(6);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(BoardView, LooseEffectsShowAndThenRemoveThemselves)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    ItemView& cell = level.view().getItemView({1, 1});
+    const std::function<void()> effects[] = {
+        [&] {
+            cell.playFlyingBirdEffect({3, 3}, 1);
+        },
+        [&] { cell.playAnimationCoinDestroy_DestroyEffect(); },
+        [&] {
+            PropsView::playChangeAnimation(level.view(), cellCenter({1, 1}));
+        },
+    };
+    for (const auto& play : effects) {
+        SCOPED_TRACE(&play - effects);
+        play();
+        level.step(10);
+        EXPECT_GT(drive::countLooseNodes(level.view()), 0);
+        for (int frame = 0; frame < 120 && drive::countLooseNodes(level.view()) > 0; ++frame)
+            level.step();
+        EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
+    }
 }
 
 TEST_F(BoardView, TheCheckSeesAStaleDisplayAndARebuildMendsIt)

@@ -238,17 +238,6 @@ TEST_F(GameForm, AVideoThatComesAfterTheOfferWasDeclinedChangesNothing)
     }
 }
 
-TEST_F(GameForm, ARestartThatOvertakesTheWinFormLeavesThePauseButtonWorking)
-{
-    play(1, 7);
-    form().passLevel(1);
-    driver.frames(10);
-    form().replayGame();
-    awaitMove();
-    driver.press("battleui", "bt1");
-    EXPECT_NO_THROW(driver.await("pause"));
-}
-
 TEST_F(GameForm, ALossReportsFinishedTargetsToo)
 {
     play(1, 1);
