@@ -5,6 +5,7 @@
 #include "tests/game/Player.h"
 #include "tests/game/Process.h"
 #include "tests/support/TempFolder.h"
+#include "vornCore/component/ui/UIManager.h"
 
 #include <chrono>
 #include <sstream>
@@ -22,7 +23,8 @@ constexpr int kHeight = 427;
 /// As xdotool's commands.
 struct Gestures {
     std::string start;
-    std::string closeGuide;
+    /// Closes the guide, and tries again should the level be lost.
+    std::string carryOn;
     /// Between all the neighbours of level 1.
     std::vector<std::string> swipes;
     std::string quit;
@@ -36,7 +38,7 @@ std::string moveTo(Vec2 point)
 
 std::string click(Vec2 point)
 {
-    return moveTo(point) + "click 1 sleep 0.1 ";
+    return moveTo(point) + "click 1 sleep 0.05 ";
 }
 
 /// Finds out off screen where things are.
@@ -45,6 +47,7 @@ Gestures rehearse()
     test::Player player;
     const auto clickOn = [&](const char* form, const char* button) {
         player.driver.waitUntil([&] { return drive::screen::findTouchable(form, button); }, form);
+        player.getSettledPopUps();
         return click(drive::screen::getCenter(*drive::screen::findTouchable(form, button)));
     };
 
@@ -54,7 +57,9 @@ Gestures rehearse()
     gestures.quit = "key Escape sleep 0.3 " + click(quit.convertToWorldSpace(quit.getAnchorPointInPoints()));
     player.driver.back();
     player.passCover();
-    gestures.closeGuide = clickOn("basic_th_1", "bt1");
+    gestures.carryOn = clickOn("basic_th_1", "bt1");
+    cc::UIManager::getInstance().popUpFormByName("retry");
+    gestures.carryOn += clickOn("retry", "bt4");
 
     const GameBoardLogic& board = player.getBoard();
     for (const IntCoord from : CellRange({0, 0}, {kBoardRows - 1, kBoardCols - 1}))
@@ -114,7 +119,7 @@ TEST(Window, ANewPlayerWinsLevelOneWithTheMouseAndQuits)
 
     // Swaps that make no match cost nothing, so trying them all in turn wins the level.
     size_t next = 0;
-    const auto trySwap = [&] { return gestures.swipes[next++ % gestures.swipes.size()] + gestures.closeGuide; };
+    const auto trySwap = [&] { return gestures.swipes[next++ % gestures.swipes.size()] + gestures.carryOn; };
     ASSERT_TRUE(repeatUntil([&] { return hasReported("LevelSuccessVer 1"); }, trySwap));
     ASSERT_FALSE(hasEnded());
 
