@@ -55,8 +55,7 @@ KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path))
 
 KeyValueStore::~KeyValueStore()
 {
-    _hasNewChanges = !_changes.empty();
-    commit();
+    flush();
 }
 
 int KeyValueStore::open()
@@ -162,6 +161,12 @@ void KeyValueStore::commit()
     }
     SqlStatement(_database.get(), "ROLLBACK").run();
     log("Cannot save to %s: %s", _path.c_str(), sqlite3_errstr(result));
+}
+
+void KeyValueStore::flush()
+{
+    _hasNewChanges = !_changes.empty();
+    commit();
 }
 
 int KeyValueStore::writeChanges()

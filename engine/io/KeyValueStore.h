@@ -35,8 +35,10 @@ public:
     void remove(const std::string& key);
 
     /// Writes all changes as one transaction. When that fails, the file keeps its old state and the changes go out
-    /// with the next commit that has a new one, or when the store closes.
+    /// with the next commit that has a new one, or with a `flush`.
     void commit();
+    /// Commits, also when all that is unsaved has failed before. For when the process may be about to end.
+    void flush();
 
 private:
     struct Closer {

@@ -77,7 +77,7 @@ void Director::stopAnimation()
 {
     _animating = false;
     EventDispatcher::getInstance().cancelTouches();
-    KeyValueStore::getInstance().commit();
+    KeyValueStore::getInstance().flush();
 }
 
 void Director::shutDown()
@@ -85,7 +85,7 @@ void Director::shutDown()
     leaveRunningScene();
     _next.reset();
     drainReleasePool();
-    KeyValueStore::getInstance().commit();
+    KeyValueStore::getInstance().flush();
     _ending = false;
 }
 
