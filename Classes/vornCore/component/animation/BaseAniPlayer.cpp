@@ -36,9 +36,11 @@ BaseAniPlayer* createPlayer(const std::string& name, const Arguments&... argumen
     else if (type == AniPlayerType::Rig)
         player = RigAniPlayer::create(arguments...);
 
-    if (!player)
-        engine::reportMissingAsset("animation", name);
-    return player;
+    // A skeleton whose list of actions could not be read would show nothing, and never report an end.
+    if (player && player->getActionCount() > 0)
+        return player;
+    engine::reportMissingAsset("animation", name);
+    return nullptr;
 }
 
 } // namespace
