@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/java/JniBackend.h"
+#include "engine/scene/Director.h"
 #include "screens/AppDelegate.h"
 
 namespace {
 
 std::unique_ptr<AppDelegate> application;
+std::string unusableFile;
 
 } // namespace
 
@@ -19,6 +21,18 @@ engine::Application& initNativeApplication()
 engine::Application* getNativeApplication()
 {
     return application.get();
+}
+
+const std::string& getUnusableFile()
+{
+    return unusableFile;
+}
+
+void reportUnusableFile(const std::string& path)
+{
+    engine::log("The game cannot start without %s", path.c_str());
+    unusableFile = path;
+    engine::Director::getInstance().end();
 }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)

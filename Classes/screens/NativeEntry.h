@@ -2,9 +2,17 @@
 
 #include "engine/scene/Application.h"
 
+#include <string>
+
 /// Makes the application object, deleting any earlier one. The library's load entry calls it under a Java machine;
 /// any other host calls it itself.
 engine::Application& initNativeApplication();
 
 /// Null before `initNativeApplication`.
 engine::Application* getNativeApplication();
+
+/// The file for want of which the game has given up during its first frames, and asked the director to end; otherwise
+/// empty. A host tells the user.
+const std::string& getUnusableFile();
+/// Gives up: no level can be reached without that file.
+void reportUnusableFile(const std::string& path);

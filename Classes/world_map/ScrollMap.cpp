@@ -8,6 +8,7 @@
 #include "screens/forms/Standing.h"
 #include "vornCore/component/ui/container/UIScrollView.h"
 #include "world_map/LevelButton.h"
+#include "world_map/PageFiles.h"
 #include "world_map/TeachingFlow.h"
 #include "world_map/TileMap.h"
 
@@ -15,13 +16,9 @@
 
 using namespace engine;
 using namespace vorn;
+using namespace world_map;
 
 namespace {
-
-constexpr const char* kBackgroundFile = "background/background0.tmx";
-constexpr const char* kFirstPageFile = "background/background1.tmx";
-constexpr const char* kRepeatedPageFiles[] = {"background/background2.tmx", "background/background3.tmx",
-                                              "background/background4.tmx"};
 
 /// The first page's last levels, which are not teaching levels.
 constexpr unsigned kLevelsAfterTeaching = 2;

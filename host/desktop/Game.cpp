@@ -60,6 +60,13 @@ void Game::launch()
         throw std::runtime_error("the game could not start");
 }
 
+void Game::step()
+{
+    Director::getInstance().step();
+    if (const std::string& file = getUnusableFile(); !file.empty())
+        throw std::runtime_error(FileUtils::getInstance().fullPathForFilename(file) + " is missing or damaged");
+}
+
 void Game::setInBackground(bool inBackground)
 {
     if (inBackground == _inBackground)

@@ -22,6 +22,8 @@ public:
     engine::GLContextAttributes getGLContextAttributes() const { return _application.getGLContextAttributes(); }
     DesktopJava& getJava() const { return *_java; }
     void launch();
+    /// One frame of the game, not drawn. Throws when the game finds that it lacks a file it cannot do without.
+    void step();
     /// Calls the game's hook when this changes something, and holds the sound while in the background.
     void setInBackground(bool inBackground);
 

@@ -38,7 +38,7 @@ void runLoop(Game& game, Window& window)
             continue;
         }
         for (int i = 0; i < steps; ++i)
-            director.step();
+            game.step();
         director.drawScene();
         window.present();
     }

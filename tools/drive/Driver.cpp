@@ -71,8 +71,9 @@ void Driver::step()
     const bool isPainted = _paintInterval && director.getTotalFrames() % _paintInterval == 0;
     Renderer::getInstance().setFramePainted(isPainted);
     _meter.measure([&] {
-        director.step();
-        director.drawScene();
+        _game->step();
+        if (isPainted || director.getTotalFrames() % _stepsPerDraw == 0)
+            director.drawScene();
     });
     if (isPainted)
         _context->finish();

@@ -28,6 +28,9 @@ public:
     host::DesktopJava& getJava() const { return _game->getJava(); }
     host::Game& getGame() const { return *_game; }
 
+    /// Draws only every so many frames, as a host does on a slow machine. Long runs take less time.
+    void setStepsPerDraw(unsigned steps) { _stepsPerDraw = steps; }
+
     void frames(int count);
     /// Runs frames until the condition holds. `what` names it in the failure.
     void waitUntil(const std::function<bool()>& condition, const std::string& what);
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<host::Game> _game;
     bool _launched = false;
     int _paintInterval = 0;
+    unsigned _stepsPerDraw = 1;
     FrameMeter _meter;
 };
 

@@ -5,10 +5,12 @@
 #include "engine/render/ImagePrefetcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/drawn/Sprite.h"
+#include "engine/tilemap/TmxData.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "screens/NativeEntry.h"
 #include "screens/RuntimeConfigManager.h"
 #include "screens/ads/ADsLogic.h"
 #include "screens/ads/PaymentLogic.h"
@@ -24,12 +26,25 @@
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/teach/TeachDataManager.h"
+#include "world_map/PageFiles.h"
 
 namespace vorn {
 namespace {
 
 constexpr int kPlaysOfOneSoundPerFrame = 2;
 constexpr int kHighestMapId = 8;
+
+// Without one of these the player would come to a screen with no way on. The game does without any other file.
+constexpr const char* kGameDataFile = "gamedata.bin";
+constexpr const char* kFormsFile = "UI/uiform.bin";
+constexpr const char* kControlsFile = "UI/uicontrol.bin";
+constexpr const char* kActionsFile = "gameaction.bin"; // actions open and close pop-ups
+
+void require(const std::string& file, bool loaded)
+{
+    if (!loaded)
+        reportUnusableFile(file);
+}
 
 /// Decoding the pages of the sheets and the cover is most of the start-up's work.
 void prefetchPages()
@@ -40,7 +55,7 @@ void prefetchPages()
 
 void loadEditorData()
 {
-    cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin");
+    require(kGameDataFile, cc::EditorDataManager::getInstance().initGameDataWithFile(kGameDataFile));
     cc::EditorDataManager::getInstance().initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
     cc::ParticleDataManager::getInstance().initWithFile("Scene/flyer.bin");
     cc::SceneCommonDataManager::getInstance().initWithFile("Scene/scene.config");
@@ -55,8 +70,8 @@ void buildRunData()
 
 void loadForms()
 {
-    cc::UIManager::getInstance().initUIDataWithFile("UI/uiform.bin");
-    cc::UIManager::getInstance().initUIControlDataWithFile("UI/uicontrol.bin");
+    require(kFormsFile, cc::UIManager::getInstance().initUIDataWithFile(kFormsFile));
+    require(kControlsFile, cc::UIManager::getInstance().initUIControlDataWithFile(kControlsFile));
 }
 
 void loadGuides()
@@ -73,7 +88,7 @@ void registerFormsAndScenes()
 
 void loadActions()
 {
-    cc::GameActionLibrary::getInstance().initWithFile("gameaction.bin");
+    require(kActionsFile, cc::GameActionLibrary::getInstance().initWithFile(kActionsFile));
     cc::ActionCreatorRegistry::getInstance().init();
 }
 
@@ -88,6 +103,8 @@ void loadLevels()
     ResourceManager::getInstance().loadResourceConfig("resourceConfig.json");
     LevelMapManager::getInstance()->initialize(
         engine::FileUtils::getInstance().getStringFromFile(LevelMapManager::kLevelFile));
+    require(LevelMapManager::kLevelFile, LevelMapManager::getInstance()->getLevelCount() > 0);
+    require(world_map::kFirstPageFile, engine::TmxData::load(world_map::kFirstPageFile).has_value());
 }
 
 void resumePlayer()
@@ -148,6 +165,8 @@ bool PreloadScene::init()
 
 void PreloadScene::update(float)
 {
+    if (!getUnusableFile().empty())
+        return;
     for (const Stage& stage : kStages)
         if (stage.frame == _stage)
             stage.run();
