@@ -42,16 +42,6 @@ bool isTouchable(const UIBase& element)
            isReachable(element) && window.containsPoint(getCenter(element));
 }
 
-UIBase* findTouchableBelow(Node& node, const std::string& form, const std::string& name)
-{
-    for (Node* child : node.getChildren() | std::views::reverse)
-        if (UIBase* found = findTouchableBelow(*child, form, name))
-            return found;
-    auto* element = dynamic_cast<UIBase*>(&node);
-    const bool matches = element && element->getFormName() == form && element->getElementName() == name;
-    return matches && isTouchable(*element) ? element : nullptr;
-}
-
 } // namespace
 
 std::string getSceneName()
@@ -78,6 +68,16 @@ bool isShown(const std::string& form)
     const UIManager& ui = UIManager::getInstance();
     const UIBase* root = ui.isPopUpFormExit(form) ? ui.getPopUpForm(form) : ui.getFormByName(form, ui.kEveryLayer);
     return root && root->isRunning();
+}
+
+UIBase* findTouchableBelow(Node& node, const std::string& form, const std::string& name)
+{
+    for (Node* child : node.getChildren() | std::views::reverse)
+        if (UIBase* found = findTouchableBelow(*child, form, name))
+            return found;
+    auto* element = dynamic_cast<UIBase*>(&node);
+    const bool matches = element && element->getFormName() == form && element->getElementName() == name;
+    return matches && isTouchable(*element) ? element : nullptr;
 }
 
 UIBase* findTouchable(const std::string& form, const std::string& element)

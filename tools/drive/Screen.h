@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
 namespace cc {
 class UIBase;
 }
@@ -22,6 +25,8 @@ bool isShown(const std::string& form);
 /// An element that would take a touch at its centre now, or null. Of several copies, such as the map's level buttons,
 /// it is the one drawn last.
 cc::UIBase* findTouchable(const std::string& form, const std::string& element);
+/// The same, in one part of the scene.
+cc::UIBase* findTouchableBelow(engine::Node& node, const std::string& form, const std::string& element);
 /// In the world.
 engine::Vec2 getCenter(const cc::UIBase& element);
 

@@ -1,0 +1,171 @@
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/MixerDevice.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "tests/faults/game/Campaign.h"
+#include "tests/faults/game/Player.h"
+#include "tests/support/TempFolder.h"
+#include "vornCore/component/data/FileEncryptManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+using namespace engine;
+using campaign::require;
+using test::Player;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { Removed, Truncated };
+
+/// The game refuses to start without these.
+const std::set<std::string> kEssentialFiles{"UI/uicontrol.bin", "UI/uiform.bin", "background/background1.tmx",
+                                            "data/levels.json", "gameaction.bin", "gamedata.bin"};
+
+/// A tour goes from the launch through the map and a level to the offer of the next. These four show every screen:
+/// the first gift and a win; a new player's introduction; the end of the teaching chapter; a loss.
+const std::vector<Player::Setup> kScreenTours{
+    {.topLevel = 6}, {.topLevel = 1}, {.topLevel = 5}, {.topLevel = 30, .style = Bot::Style::Random}};
+
+bool isPicture(const std::string& file)
+{
+    return file.ends_with(".png") || file.ends_with(".jpg");
+}
+
+/// Fills `folder` with links to the resources, but for the damaged one.
+void linkResources(const fs::path& folder, const fs::path& source, const fs::path& damaged, Damage damage)
+{
+    fs::create_directories(folder);
+    for (const fs::directory_entry& item : fs::directory_iterator(source)) {
+        const fs::path& entry = item.path();
+        const fs::path target = folder / entry.filename();
+        if (damaged.string().starts_with(entry.string() + '/')) {
+            linkResources(target, entry, damaged, damage);
+        } else if (entry != damaged) {
+            fs::create_symlink(entry, target);
+        } else if (damage == Damage::Truncated) {
+            fs::copy_file(entry, target);
+            fs::resize_file(target, fs::file_size(entry) / 2);
+        }
+    }
+}
+
+void playTour(Player::Setup tour, const std::string& file, Damage damage)
+{
+    const test::TempFolder assets;
+    linkResources(assets.path(), tour.assetFolder, tour.assetFolder + '/' + file, damage);
+    tour.assetFolder = assets.path();
+    TextureCache::getInstance().removeTextureForKey(file);
+
+    Player player(tour);
+    if (file.ends_with(".mp3")) {
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        auto device = openMixerDevice();
+        require(device != nullptr, "there is no sound device");
+        AudioEngine::getInstance().setDevice(std::move(device));
+    }
+    if (!kEssentialFiles.contains(file))
+        return player.playLevel();
+
+    try {
+        player.driver.await("cover");
+    } catch (const std::runtime_error& refusal) {
+        return require(refusal.what() == assets.path(file) + " is missing or damaged", refusal.what());
+    }
+    require(false, "the game started");
+}
+
+void addTrials(std::vector<campaign::Trial>& trials, const Player::Setup& tour, const std::string& file)
+{
+    for (const Damage damage : {Damage::Removed, Damage::Truncated}) {
+        const char* how = damage == Damage::Removed ? "removed" : "truncated";
+        trials.push_back({format("%s %s, level %d", file.c_str(), how, tour.topLevel), [=] {
+                              playTour(tour, file, damage);
+                              return "";
+                          }});
+    }
+}
+
+/// Notes each file that the game asks for, between line breaks.
+struct RecordingFiles : cc::FileUtilsExtendAndroid {
+    bool isFileExist(const std::string& path) const override
+    {
+        // Every read first looks for a protected twin.
+        asked += path.substr(0, path.rfind(".meta")) + '\n';
+        return FileUtils::isFileExist(path);
+    }
+    static inline std::string asked = "\n";
+};
+
+std::vector<std::string> recordFilesRead(const std::vector<Player::Setup>& tours)
+{
+    std::vector<campaign::Trial> trials;
+    for (const Player::Setup& tour : tours)
+        trials.push_back({format("nothing damaged, level %d", tour.topLevel), [=] {
+                              cc::FileEncryptManager::active();
+                              FileUtils::setDelegate(std::make_unique<RecordingFiles>());
+                              Player(tour).playLevel();
+                              return RecordingFiles::asked;
+                          }});
+    return campaign::run(trials);
+}
+
+/// A file is damaged in the first tour that reads it. One that many screens share is, in all the screens' tours.
+std::vector<campaign::Trial> planEveryFile()
+{
+    constexpr int kLevels = 50;
+    std::vector<Player::Setup> tours = kScreenTours;
+    for (int level = 2; level <= kLevels; ++level)
+        tours.push_back({.topLevel = level});
+    const std::vector<std::string> filesRead = recordFilesRead(tours);
+
+    std::vector<campaign::Trial> trials;
+    for (const std::string& file : campaign::listResources()) {
+        const bool isShared = file.starts_with("pages/") || file.ends_with(".bin") || file.ends_with(".plist") ||
+                              file.find("/ui_") != file.npos || file.starts_with("fonts/");
+        if (isShared && !file.ends_with(".mp3") && !kEssentialFiles.contains(file)) {
+            for (const Player::Setup& tour : kScreenTours)
+                addTrials(trials, tour, file);
+            continue;
+        }
+        const auto reader = std::ranges::find_if(
+            filesRead, [&](const std::string& files) { return files.find('\n' + file + '\n') != files.npos; });
+        if (reader == filesRead.end() && !isPicture(file))
+            std::printf("No tour reads %s\n", file.c_str());
+        addTrials(trials, tours[reader == filesRead.end() ? 0 : size_t(reader - filesRead.begin())], file);
+    }
+    return trials;
+}
+
+TEST(DamagedFiles, AnEssentialOneIsNamed)
+{
+    std::vector<campaign::Trial> trials;
+    for (const std::string& file : kEssentialFiles)
+        addTrials(trials, {}, file);
+    campaign::warmUp();
+    campaign::run(trials);
+}
+
+TEST(DamagedFiles, AnyOtherLeavesAWayThroughALevel)
+{
+    campaign::warmUp();
+    std::vector<campaign::Trial> trials;
+    if (const char* files = std::getenv("TARNABY_DAMAGE")) {
+        std::istringstream words(files);
+        for (std::string file; words >> file;)
+            addTrials(trials, kScreenTours[0], file);
+    } else if (campaign::isFull()) {
+        trials = planEveryFile();
+    } else {
+        for (const char* file : {"pages/ui.png", "sounds/popup.mp3", "ANIMATION/gift.sp"})
+            addTrials(trials, kScreenTours[0], file);
+    }
+    campaign::run(trials);
+}
+
+} // namespace
