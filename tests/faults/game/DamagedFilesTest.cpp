@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 enum class Damage { Removed, Truncated };
 
 /// The game refuses to start without these.
-const std::set<std::string> kEssentialFiles{"UI/uicontrol.bin", "UI/uiform.bin", "background/background1.tmx",
+const std::set<std::string> kEssentialFiles{"UI/uicontrol.bin", "UI/uiform.bin",  "background/background1.tmx",
                                             "data/levels.json", "gameaction.bin", "gamedata.bin"};
 
 /// A tour goes from the launch through the map and a level to the offer of the next. These four show every screen:

@@ -30,9 +30,9 @@ struct Button {
 
 /// The first that takes touches is pressed.
 constexpr Button kWaysOn[] = {
-    {"cover", "bt1"},   {"basic_th_1", "bt1"}, {"get_tips", "bt1"}, {"rate_us", "bt1"},    {"setting", "bt4"},
-    {"pause", "bt6"},   {"standby", "bt5"},    {"standby", "bt3"},  {"preprop_ad", "bt1"}, {"win", "bt2"},
-    {"more_5", "bt2"},  {"retry", "bt2"},      {"retry", "bt5"},    {"retry", "bt4"},
+    {"cover", "bt1"},  {"basic_th_1", "bt1"}, {"get_tips", "bt1"}, {"rate_us", "bt1"},    {"setting", "bt4"},
+    {"pause", "bt6"},  {"standby", "bt5"},    {"standby", "bt3"},  {"preprop_ad", "bt1"}, {"win", "bt2"},
+    {"more_5", "bt2"}, {"retry", "bt2"},      {"retry", "bt5"},    {"retry", "bt4"},
 };
 
 int getNewestLevel()
