@@ -4,6 +4,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImagePrefetcher.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "engine/tilemap/TmxData.h"
 #include "platform/java/ClientSDK.h"
@@ -50,7 +51,9 @@ void require(const std::string& file, bool loaded)
 void prefetchPages()
 {
     for (const char* pack : {"cover", "ui", "board", "map", "targets", "frame"})
-        engine::ImagePrefetcher::getInstance().start(std::string("pages/") + pack + ".png");
+        if (const auto page = std::string("pages/") + pack + ".png";
+            !engine::TextureCache::getInstance().getTextureForKey(page))
+            engine::ImagePrefetcher::getInstance().start(page);
 }
 
 void loadEditorData()

@@ -3,12 +3,12 @@
 #include "board_view/GameBoardView.h"
 #include "platform/java/ZYBridge.h"
 #include "screens/Effects.h"
+#include "screens/forms/Standing.h"
 #include "screens/game/UIFormGame.h"
 #include "tests/world_map/map/MapVisit.h"
 #include "tools/drive/Screen.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "world_map/LevelButton.h"
-#include "world_map/MapSteps.h"
 #include "world_map/TileMap.h"
 
 using namespace drive::screen;
@@ -37,7 +37,7 @@ constexpr Button kWaysOn[] = {
 
 int getNewestLevel()
 {
-    return std::min(world_map::progress().topLevelId, world_map::lastLevel());
+    return std::min(vorn::standing::getTopLevel(), vorn::standing::getLastLevel());
 }
 
 /// Null unless the map is waiting for the player to choose a level.
