@@ -2,6 +2,7 @@
 #include "board/model/BoardGeometry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/MixerDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/speed/Process.h"
 #include "tests/support/Paths.h"
@@ -41,6 +42,17 @@ public:
         frames(2 * kSecond);
     }
 
+    /// Gives the most draw calls of a frame meanwhile.
+    int restUntilHinted()
+    {
+        int most = 0;
+        for (int frame = 0; frame < 8 * kSecond; ++frame) {
+            frames(1);
+            most = std::max(most, Renderer::getInstance().getStats().drawCalls);
+        }
+        return most;
+    }
+
     /// Until the level's outcome is shown.
     void finish()
     {
@@ -55,18 +67,19 @@ void keepMost(benchmark::Counter& most, double value)
     most.value = std::max(most.value, value);
 }
 
-/// Every level twice, with the HUD. The figures are those of the worst level. By the end of the first round the caches
-/// are full, so the second must end as the first did.
+/// Every level twice, from its loading to its outcome. The figures are those of the worst level. By the end of the
+/// first round the caches are full, so the second must end as the first did.
 void playEveryLevelTwice(benchmark::State& state)
 {
     Player player;
     player.reachCover();
+    player.stats();
     std::vector<int> nodes;
     std::vector<double> memory;
     for (auto _ : state) {
         for (int level = 1; level <= kLevelCount; ++level) {
             player.open(level);
-            keepMost(state.counters["restingCalls"], player.stats().drawCalls);
+            keepMost(state.counters["restingCalls"], player.restUntilHinted());
             player.finish();
             const drive::Stats stats = player.stats();
             keepMost(state.counters["maxDrawCalls"], stats.maxDrawCalls);

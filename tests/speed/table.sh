@@ -12,7 +12,8 @@ line() {
 
 # measure PROGRAM BENCHMARK [LAUNCHER...]: the rows that follow read its results. One that fails misses them all.
 measure() {
-    results=$("${@:3}" "$programs/$1-bench" --benchmark_filter="^$2" --benchmark_format=json) || results=
+    results=$("${@:3}" timeout --signal=KILL 600 "$programs/$1-bench" --benchmark_filter="^$2" \
+        --benchmark_format=json) || results=
 }
 
 # row TITLE RELATION TARGET UNIT FIGURE: FIGURE is a jq filter of the list of runs.
@@ -52,24 +53,24 @@ row 'Board alone, worst test level: draw calls at rest' '<=' 15 '' 'map(.resting
 row 'Board alone, worst test level: draw calls at the peak' '<=' 80 '' 'map(.maxDrawCalls) | max'
 row 'Board alone, worst test level: cpuMsP99' '<=' 2 ms 'map(.cpuMsP99) | max'
 
-measure game playEveryLevelTwice
+measure speed playEveryLevelTwice
 row 'In play with the HUD, worst of 50: draw calls at rest' '<=' 25 '' '.[0].restingCalls'
 row 'In play with the HUD, worst of 50: draw calls at the peak' '<=' 100 '' '.[0].maxDrawCalls'
 row 'In play with the HUD, worst of 50: cpuMsP99' '<=' 2 ms '.[0].cpuMsP99'
 row 'Nodes gained from the 50th level played to the 100th' '<=' 0 '' '.[0].nodeGrowth'
 row 'Memory gained from the 50th level played to the 100th' '<=' 1 MiB '.[0].memoryGrowthMiB'
 
-measure game restingFrame
+measure speed restingFrame
 row 'A whole resting frame against bare GL, worst of 6 levels' '<=' 3 x '.[0].ratioToBare'
 
 measure world_map scrollMap
 row 'Scrolling the map: 1,000 levels against 50' '<=' 1.15 x '.[1].cpu_time / .[0].cpu_time'
 
-measure game launchAndMinimise xvfb-run -a -s '-screen 0 1024x1600x24'
+measure speed launchAndMinimise xvfb-run -a -s '-screen 0 1024x1600x24'
 row 'Launch to cover, in a window' '<' 1.5 s '.[0].launchSeconds'
 row 'Minimised: share of one core, the sound thread included' '<' 2 % '.[0].minimisedCpuPercent'
 
-measure game session
+measure speed session
 row 'Peak memory over the cover, the map, levels and pop-ups' '<' 300 MiB '.[0].peakMiB'
 
 exit $missed
