@@ -180,7 +180,18 @@ public:
     }
 
 private:
+    /// Repeats within repeats share one allowance of rounds for the frame, so that no counts can hold it up.
     void drive(double seconds) override
+    {
+        constexpr int kMostRoundsAFrame = 1000;
+        static int nesting = 0, roundsLeft = 0;
+        if (nesting++ == 0)
+            roundsLeft = kMostRoundsAFrame;
+        runRounds(seconds, roundsLeft);
+        --nesting;
+    }
+
+    void runRounds(double seconds, int& roundsLeft)
     {
         constexpr double kShortestRound = 1e-3;
         Member& inner = _members.front();
@@ -196,7 +207,7 @@ private:
                 return;
             inner.stop();
             ++_round;
-            if (oneRound || (length > 0 && intoRound() <= kTimeSlack))
+            if (--roundsLeft <= 0 || oneRound || (length > 0 && intoRound() <= kTimeSlack))
                 return;
         }
     }

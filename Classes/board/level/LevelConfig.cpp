@@ -4,6 +4,7 @@
 #include "board/level/Tools.h"
 #include "board/model/Grid.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -41,6 +42,16 @@ std::vector<Roost> readRoosts(const std::vector<std::string>& entries, int level
     return roosts;
 }
 
+/// The board keeps a timer for each move that is left, and multiplies these counts.
+int readCount(int count, int level, const char* key)
+{
+    constexpr int kMost = 9999;
+    const int held = std::clamp(count, -kMost, kMost);
+    if (held != count)
+        logLevelFault(level, key, "is out of range");
+    return held;
+}
+
 } // namespace
 
 std::unique_ptr<LevelConfig> LevelConfig::create(int level, const LevelMapMeta& meta)
@@ -61,8 +72,8 @@ void LevelConfig::loadConfig(int levelNumber, const LevelGameData& data)
     portals = data.portals;
     specialAnimalMap = data.specialAnimalMap;
     dropRules = data.dropRules;
-    moveLimit = data.moveLimit;
-    timeLimit = data.timeLimit;
+    moveLimit = readCount(data.moveLimit, level, "moveLimit");
+    timeLimit = readCount(data.timeLimit, level, "timeLimit");
     trans = data.trans;
     seaAnimalMap = data.seaAnimalMap;
     seaFlagMap = data.seaFlagMap;
@@ -74,9 +85,9 @@ void LevelConfig::loadConfig(int levelNumber, const LevelGameData& data)
     if (mode == GameModeId::Boss || mode == GameModeId::Order || mode == GameModeId::SeaOrder) {
         orderList = data.orderList;
     } else if (mode == GameModeId::DropDown) {
-        ingredients = data.ingredients;
-        numIngredientsOnScreen = data.numIngredientsOnScreen;
-        ingredientSpawnDensity = data.ingredientSpawnDensity;
+        ingredients = readCount(data.ingredients, level, "ingredients");
+        numIngredientsOnScreen = readCount(data.numIngredientsOnScreen, level, "numIngredientsOnScreen");
+        ingredientSpawnDensity = readCount(data.ingredientSpawnDensity, level, "ingredientSpawnDensity");
     } else if (hasDigField(mode)) {
         digTileGrid = readTiles(data.digTileMap, std::numeric_limits<size_t>::max(), level, "digTileMap");
     }

@@ -2,6 +2,7 @@
 
 #include "board/level/LevelJson.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void logLevelFault(int level, const char* key, const char* fault)
 void LevelGameData::fromJson(const char* json, int level)
 {
     rapidjson::Document document;
-    if (document.Parse(json).HasParseError())
+    if (!engine::parseJson(document, json))
         return;
 
     const KeyReader reader(document, level);

@@ -2,13 +2,14 @@
 
 #include "board/level/LevelJson.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 
 #include <algorithm>
 
 bool LevelMapMeta::fromJson(const char* json)
 {
     rapidjson::Document record;
-    record.Parse(json);
+    engine::parseJson(record, json);
     if (const auto* number = findMember(record, "totalLevel")) {
         if (number->IsInt())
             levelNumber = totalLevel = number->GetInt();
@@ -60,7 +61,7 @@ void LevelMapManager::initialize(const std::string& json)
 void LevelMapManager::deserialize(const char* json, std::vector<std::string>& out)
 {
     rapidjson::Document document;
-    if (document.Parse(json).HasParseError() || !document.IsArray())
+    if (!engine::parseJson(document, json) || !document.IsArray())
         return;
     for (const auto& record : document.GetArray())
         out.push_back(toCompactJson(record));

@@ -1,34 +1,16 @@
 #include "platform/service/ReplyJson.h"
 
+#include "engine/core/ParseJson.h"
 #include "engine/core/Value.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <algorithm>
-
 namespace cc {
-namespace {
-
-constexpr int kDeepestNesting = 64;
-
-bool nestsWithin(const rapidjson::Value& value, int depth)
-{
-    if (value.IsArray())
-        return depth > 0 && std::all_of(value.Begin(), value.End(),
-                                        [&](const auto& inner) { return nestsWithin(inner, depth - 1); });
-    if (value.IsObject())
-        return depth > 0 && std::all_of(value.MemberBegin(), value.MemberEnd(),
-                                        [&](const auto& member) { return nestsWithin(member.value, depth - 1); });
-    return true;
-}
-
-} // namespace
 
 ReplyJson ReplyJson::parse(rapidjson::Document& document, const std::string& text)
 {
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    return !document.HasParseError() && nestsWithin(document, kDeepestNesting) ? &document : nullptr;
+    return engine::parseJson(document, text) ? &document : nullptr;
 }
 
 ReplyJson ReplyJson::operator[](const char* name) const

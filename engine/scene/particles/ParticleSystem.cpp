@@ -81,7 +81,7 @@ void ParticleSystem::emit(float seconds)
 ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 reference) const
 {
     const ParticleOptions& o = _description.options;
-    ParticleRandom random(uint32_t(std::rand()));
+    ParticleRandom random{uint32_t(std::rand())};
     Particle p{.timeToLive = random.around(o.life, o.lifeVar), .referenceAtBirth = reference};
 
     const auto between = [&]<class T>(T start, T end) {

@@ -11,6 +11,27 @@ using namespace particleVersion;
 
 constexpr int kMaxEmitterDepth = 32;
 
+/// The memory that an emitter takes, counted in particles. Each of its own has a copy of every child.
+double weightOf(const ParticleEmitterEditorData& emitter, const ParticleFile& file)
+{
+    constexpr double kEmptyEmitter = 16;
+    const ExtendParticleData* record = valueAt(file.particleDatas, emitter.path);
+    double eachParticle = 1;
+    for (const auto& [name, child] : emitter.children)
+        eachParticle += weightOf(child, file);
+    return kEmptyEmitter + eachParticle * (record ? std::clamp(record->totalParticles, 0, engine::kMaxParticles) : 0);
+}
+
+bool isTooHeavy(const ParticleGroupEditorData& group, const ParticleFile& file)
+{
+    constexpr double kHeaviestGroup = 8 * engine::kMaxParticles;
+    double weight = 0;
+    for (const auto& [layerName, layer] : group.layers)
+        for (const auto& [name, emitter] : layer.emitters)
+            weight += weightOf(emitter, file);
+    return weight > kHeaviestGroup;
+}
+
 class Reader {
 public:
     explicit Reader(InputStream& in) : _in(in) {}
@@ -228,7 +249,10 @@ private:
 
 ParticleFile readParticleFile(InputStream& in)
 {
-    return Reader(in).readFile();
+    ParticleFile file = Reader(in).readFile();
+    if (std::ranges::any_of(file.groups, [&](const auto& entry) { return isTooHeavy(entry.second, file); }))
+        in.fail();
+    return file;
 }
 
 } // namespace cc

@@ -2,6 +2,8 @@
 
 #include "vornCore/component/ui/UIManager.h"
 
+#include <algorithm>
+
 namespace cc {
 
 void UILayerSwitcher::configure(Settings settings)
@@ -16,7 +18,7 @@ void UILayerSwitcher::show(int index)
     if (!has(index) || index == _current)
         return;
 
-    const int z = _control.getElementZOrder() + _settings.zOffset;
+    const int z = _control.getElementZOrder() + std::clamp(_settings.zOffset, INT16_MIN, INT16_MAX);
     if (UIBase* old = getLayer(_current)) {
         old->setLocalZOrder(_settings.oldLayerBelow ? z - 1 : z + 1);
         old->runOutAction();
