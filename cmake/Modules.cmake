@@ -24,6 +24,10 @@ function(tarnaby_module name)
     add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
     target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})
+    if(TARNABY_FUZZER) # no compiler cache is warm for this build
+        target_precompile_headers(${name} PRIVATE <algorithm> <chrono> <cmath> <functional> <map> <memory> <optional>
+                                  <ranges> <span> <string> <unordered_map> <variant> <vector> <glm/glm.hpp>)
+    endif()
 
     set(visible ${arg_FOLDERS})
     foreach(used ${arg_USES})

@@ -19,10 +19,17 @@ endif()
 
 set(TARNABY_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
 if(TARNABY_SANITIZERS)
-    add_compile_options(-fsanitize=${TARNABY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized) # instrumented code sets it off in the standard library
+    add_compile_options(-fsanitize=${TARNABY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        add_compile_options(-Wno-maybe-uninitialized) # instrumented code sets it off in the standard library
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TARNABY_SANITIZERS})
+endif()
+
+if(TARNABY_FUZZER)
+    # Warnings are the ordinary build's business. Comparisons are traced, to find signatures; stack depth is not.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=stack-depth -w)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
