@@ -29,5 +29,6 @@ done
 expect 1 "no asset folder at $scratch/absent" --assets "$scratch/absent"
 expect 1 "--report-url wants" --report-url ftp://example.org
 expect 1 "no display" --assets "$scratch"
-DISPLAY=:9999 expect 1 "cannot open the display" --assets "$scratch"
+# The D-Bus library leaks when SDL gives up on a display.
+ASAN_OPTIONS=detect_leaks=0 DISPLAY=:9999 expect 1 "cannot open the display" --assets "$scratch"
 exit "$failures"
