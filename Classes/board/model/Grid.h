@@ -54,7 +54,7 @@ public:
     CellRange positions() const { return {{0, 0}, {rowCount() - 1, kBoardCols - 1}}; }
     bool contains(IntCoord at) const
     {
-        return at.row >= 0 && at.col >= 0 && at.col < kBoardCols && cellIndex(at) < int(_values.size());
+        return at.row >= 0 && at.row < rowCount() && at.col >= 0 && at.col < kBoardCols;
     }
 
     T& operator[](IntCoord at)
