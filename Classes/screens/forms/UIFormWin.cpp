@@ -2,6 +2,7 @@
 
 #include "board/level/LevelMapManager.h"
 #include "platform/java/ClientSDK.h"
+#include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
 #include "screens/ads/ADsLogic.h"
@@ -23,7 +24,8 @@ bool seesAds()
 
 } // namespace
 
-UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters) : _level(GameData::getInstance().levelId)
+UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters)
+    : _level(GameData::getInstance().levelId), _bestScore(UserManager::getInstance().getUserScore(_level))
 {
     initWith(std::move(parameters));
     initUI();
@@ -57,7 +59,8 @@ void UIFormWin::playBossWin()
 
 void UIFormWin::playStars()
 {
-    const int stars = standing::getStars(_level);
+    const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(_level);
+    const int stars = meta ? meta->getStars(_bestScore) : 0;
     if (stars > 0)
         effects::playSound("sounds/winstar_" + std::to_string(stars) + ".mp3");
 

@@ -20,6 +20,8 @@ private:
     void continueToMap();
 
     int _level = 1;
+    /// The level's best score, this game's included.
+    int _bestScore = 0;
     engine::WeakPtr<cc::UIBase> _continueButton;
 };
 
