@@ -2,6 +2,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/ImagePrefetcher.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/util/ZipTools.h"
 #include "tests/support/LogCapture.h"
@@ -92,6 +93,36 @@ TEST(Threads, ArchivesAreUnpackedWhileTheGameWritesLogsAndUnpacksMore)
     for (int i = 0; i < kArchives; i += 2)
         EXPECT_EQ(folder.read(format("saves/out%d/inner/file.txt", i)), text);
     EXPECT_EQ(captured.count("Cannot unpack"), kArchives / 2);
+}
+
+TEST(Threads, PicturesAreDecodedSideBySideWhileTheGameDecodesItsOwn)
+{
+    constexpr int kPictures = 12, kSide = 96;
+    const TempFolder folder;
+    const auto shade = [](int i) { return Color4B{uint8_t(20 * i), uint8_t(255 - 20 * i), 128, 255}; };
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPictures; ++i) {
+        paths.push_back(folder.path(format("%d.png", i)));
+        ASSERT_TRUE(Image(kSide, kSide, shade(i)).savePng(paths.back()));
+    }
+    const std::string damaged = folder.write("damaged.png", "\x89PNG\r\n\x1a\n broken");
+
+    ImagePrefetcher& prefetcher = ImagePrefetcher::getInstance();
+    for (const std::string& path : paths)
+        prefetcher.start(path);
+    prefetcher.start(damaged);
+    const std::vector<uint8_t> own = Image(kSide, kSide, shade(0)).encodePng();
+    for (int i = 0; i < kPictures; ++i) {
+        EXPECT_TRUE(Image::decode(own, "own.png"));
+        EXPECT_FALSE(Image::decode(std::span(own).first(20), "cut.png"));
+    }
+
+    for (int i = 0; i < kPictures; ++i) {
+        const std::optional<Image> picture = prefetcher.take(paths[i]);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->at(kSide / 2, kSide / 2).r, shade(i).r);
+    }
+    EXPECT_FALSE(prefetcher.take(damaged));
 }
 
 } // namespace
