@@ -19,12 +19,18 @@ file(GLOB reader_sources CONFIGURE_DEPENDS
     ${framework}/data/*.cpp
     ${framework}/editorData/*.cpp
     ${framework}/language/*.cpp
+    ${framework}/ai/*.cpp
     ${framework}/action/ActionFile.cpp
+    ${framework}/map/MapData.cpp
+    ${framework}/object/SceneDataManager.cpp
     ${framework}/particle/data/*.cpp
     ${framework}/ui/data/*.cpp
+    ${framework}/ui/teach/TeachDataManager.cpp
+    tools/assetc/animation/ClipFile.cpp
     tools/assetc/core/ByteWriter.cpp
     tools/assetc/gamedata/GameDataFile.cpp
-    tools/assetc/gamedata/SceneFiles.cpp)
+    tools/assetc/gamedata/SceneFiles.cpp
+    tools/assetc/guides/TeachFile.cpp)
 add_library(readers STATIC ${reader_sources})
 target_link_libraries(readers PUBLIC engine_core)
 
@@ -41,8 +47,16 @@ add_custom_target(tests)
 tarnaby_test_support(${native_build})
 add_subdirectory(tests/board)
 tarnaby_tests(engine-core FOLDERS tests/engine/core LINK engine_core)
-tarnaby_tests(readers FOLDERS tests/vornCore/data tests/vornCore/language tests/vornCore/shipped LINK readers)
-target_sources(readers-tests PRIVATE tests/vornCore/gameData/EditorDataManagerTest.cpp)
+tarnaby_tests(readers FOLDERS tests/vornCore/ai tests/vornCore/data tests/vornCore/language tests/vornCore/shipped
+               LINK readers)
+# The readers' tests among those of the parts that draw.
+target_sources(readers-tests PRIVATE
+    tests/vornCore/animation/ClipFileTest.cpp
+    tests/vornCore/gameData/EditorDataManagerTest.cpp
+    tests/vornCore/gameData/SceneCommonDataManagerTest.cpp
+    tests/vornCore/map/MapDataTest.cpp
+    tests/vornCore/object/SceneFileTest.cpp
+    tests/vornCore/ui/teach/TeachDataTest.cpp)
 
 foreach(levels build/Soak/data/levels.json build/Resources/data/levels.json)
     add_test(NAME board.SameDigests.${levels}

@@ -4,9 +4,11 @@
 #include "vornCore/component/action/ActionFile.h"
 #include "vornCore/component/data/InputStream.h"
 #include "vornCore/component/editorData/GameDataFile.h"
+#include "vornCore/component/editorData/SceneCommonDataManager.h"
 #include "vornCore/component/particle/data/ParticleFile.h"
 #include "vornCore/component/ui/data/UIControlStore.h"
 #include "vornCore/component/ui/data/UILayoutStore.h"
+#include "vornCore/component/ui/teach/TeachDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,11 @@ TEST_F(ShippedData, EveryFileIsReadToItsEnd)
                        [](InputStream& in) { EXPECT_FALSE(readParticleFile(in).groups.empty()); });
     EXPECT_TRUE(UILayoutStore().initUIDataWithFile("UI/uiform.bin"));
     EXPECT_TRUE(UIControlStore().initUIControlDataWithFile("UI/uicontrol.bin"));
+
+    SceneCommonDataManager scenes;
+    EXPECT_TRUE(scenes.initWithFile("Scene/scene.config"));
+    EXPECT_GE(scenes.getClassIDByAniFileName("gift"), 0);
+    EXPECT_TRUE(TeachDataManager().initWithFile("teachData.bin"));
 }
 
 } // namespace
