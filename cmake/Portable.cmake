@@ -13,24 +13,30 @@ tarnaby_module(board FOLDERS Classes/board USES engine_core)
 add_subdirectory(tools/board_sim)
 
 set(framework Classes/vornCore/component)
+# The sound list's reader comes with the engine's sound, which is silent until a host gives it a device.
 file(GLOB reader_sources CONFIGURE_DEPENDS
+    engine/audio/*.cpp
     engine/io/FileUtils.cpp
+    ${framework}/action/ActionFile.cpp
+    ${framework}/ai/*.cpp
     ${framework}/base/*.cpp
     ${framework}/data/*.cpp
     ${framework}/editorData/*.cpp
     ${framework}/language/*.cpp
-    ${framework}/ai/*.cpp
-    ${framework}/action/ActionFile.cpp
     ${framework}/map/MapData.cpp
     ${framework}/object/SceneDataManager.cpp
+    ${framework}/particle/ParticleDataManager.cpp
     ${framework}/particle/data/*.cpp
+    ${framework}/sound/*.cpp
     ${framework}/ui/data/*.cpp
     ${framework}/ui/teach/TeachDataManager.cpp
     tools/assetc/animation/ClipFile.cpp
     tools/assetc/core/ByteWriter.cpp
     tools/assetc/gamedata/GameDataFile.cpp
     tools/assetc/gamedata/SceneFiles.cpp
-    tools/assetc/guides/TeachFile.cpp)
+    tools/assetc/guides/TeachFile.cpp
+    tools/assetc/particle/ParticleFileWriter.cpp
+    tools/assetc/particle/PresetFile.cpp)
 add_library(readers STATIC ${reader_sources})
 target_link_libraries(readers PUBLIC engine_core)
 
@@ -47,8 +53,10 @@ add_custom_target(tests)
 tarnaby_test_support(${native_build})
 add_subdirectory(tests/board)
 tarnaby_tests(engine-core FOLDERS tests/engine/core LINK engine_core)
-tarnaby_tests(readers FOLDERS tests/vornCore/ai tests/vornCore/data tests/vornCore/language tests/vornCore/shipped
-               LINK readers)
+tarnaby_tests(readers
+              FOLDERS tests/vornCore/ai tests/vornCore/data tests/vornCore/language tests/vornCore/shipped
+                      tests/vornCore/sound
+              LINK readers)
 # The readers' tests among those of the parts that draw.
 target_sources(readers-tests PRIVATE
     tests/vornCore/animation/ClipFileTest.cpp
@@ -56,6 +64,7 @@ target_sources(readers-tests PRIVATE
     tests/vornCore/gameData/SceneCommonDataManagerTest.cpp
     tests/vornCore/map/MapDataTest.cpp
     tests/vornCore/object/SceneFileTest.cpp
+    tests/vornCore/particle/ParticleFileTest.cpp
     tests/vornCore/ui/teach/TeachDataTest.cpp)
 
 foreach(levels build/Soak/data/levels.json build/Resources/data/levels.json)

@@ -3,9 +3,12 @@
 #include "tests/support/Paths.h"
 #include "vornCore/component/action/ActionFile.h"
 #include "vornCore/component/data/InputStream.h"
+#include "vornCore/component/editorData/EditorDataManager.h"
 #include "vornCore/component/editorData/GameDataFile.h"
 #include "vornCore/component/editorData/SceneCommonDataManager.h"
+#include "vornCore/component/particle/ParticleDataManager.h"
 #include "vornCore/component/particle/data/ParticleFile.h"
+#include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/data/UIControlStore.h"
 #include "vornCore/component/ui/data/UILayoutStore.h"
 #include "vornCore/component/ui/teach/TeachDataManager.h"
@@ -37,6 +40,9 @@ TEST_F(ShippedData, EveryFileIsReadToItsEnd)
     EXPECT_TRUE(UILayoutStore().initUIDataWithFile("UI/uiform.bin"));
     EXPECT_TRUE(UIControlStore().initUIControlDataWithFile("UI/uicontrol.bin"));
 
+    EXPECT_TRUE(EditorDataManager().initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin"));
+    EXPECT_TRUE(ParticleDataManager().initWithFile("Scene/flyer.bin"));
+    EXPECT_TRUE(SoundManager().initWithFile("Scene/music.bin"));
     SceneCommonDataManager scenes;
     EXPECT_TRUE(scenes.initWithFile("Scene/scene.config"));
     EXPECT_GE(scenes.getClassIDByAniFileName("gift"), 0);
