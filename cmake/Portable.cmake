@@ -27,6 +27,8 @@ file(GLOB reader_sources CONFIGURE_DEPENDS
     ${framework}/object/SceneDataManager.cpp
     ${framework}/particle/ParticleDataManager.cpp
     ${framework}/particle/data/*.cpp
+    ${framework}/resource/FrameLoader.cpp
+    ${framework}/resource/ResourceManager.cpp
     ${framework}/sound/*.cpp
     ${framework}/ui/data/*.cpp
     ${framework}/ui/teach/TeachDataManager.cpp
@@ -54,8 +56,8 @@ tarnaby_test_support(${native_build})
 add_subdirectory(tests/board)
 tarnaby_tests(engine-core FOLDERS tests/engine/core LINK engine_core)
 tarnaby_tests(readers
-              FOLDERS tests/vornCore/ai tests/vornCore/data tests/vornCore/language tests/vornCore/shipped
-                      tests/vornCore/sound
+              FOLDERS tests/vornCore/ai tests/vornCore/base tests/vornCore/data tests/vornCore/language
+                      tests/vornCore/shipped tests/vornCore/sound
               LINK readers)
 # The readers' tests among those of the parts that draw.
 target_sources(readers-tests PRIVATE
@@ -65,6 +67,7 @@ target_sources(readers-tests PRIVATE
     tests/vornCore/map/MapDataTest.cpp
     tests/vornCore/object/SceneFileTest.cpp
     tests/vornCore/particle/ParticleFileTest.cpp
+    tests/vornCore/resource/ResourceConfigTest.cpp
     tests/vornCore/ui/teach/TeachDataTest.cpp)
 
 foreach(levels build/Soak/data/levels.json build/Resources/data/levels.json)

@@ -8,6 +8,7 @@
 #include "vornCore/component/editorData/SceneCommonDataManager.h"
 #include "vornCore/component/particle/ParticleDataManager.h"
 #include "vornCore/component/particle/data/ParticleFile.h"
+#include "vornCore/component/resource/ResourceManager.h"
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/data/UIControlStore.h"
 #include "vornCore/component/ui/data/UILayoutStore.h"
@@ -47,6 +48,7 @@ TEST_F(ShippedData, EveryFileIsReadToItsEnd)
     EXPECT_TRUE(scenes.initWithFile("Scene/scene.config"));
     EXPECT_GE(scenes.getClassIDByAniFileName("gift"), 0);
     EXPECT_TRUE(TeachDataManager().initWithFile("teachData.bin"));
+    EXPECT_TRUE(ResourceManager().loadResourceConfig("resourceConfig.json"));
 }
 
 } // namespace
