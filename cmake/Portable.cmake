@@ -13,6 +13,9 @@ tarnaby_module(board FOLDERS Classes/board USES engine_core)
 add_subdirectory(tools/board_sim)
 
 set(framework Classes/vornCore/component)
+# Not here: the readers of tile maps, property lists, markup and zip archives, which need pugixml, zlib or libzip, and
+# Debian builds those for Arm only as multiarch packages, which hold the host's C library to their version. Nor those
+# that make textures as they read (skeletons, sheets, fonts, pictures).
 # The sound list's reader comes with the engine's sound, which is silent until a host gives it a device.
 file(GLOB reader_sources CONFIGURE_DEPENDS
     engine/audio/*.cpp
