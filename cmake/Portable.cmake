@@ -13,18 +13,35 @@ tarnaby_module(board FOLDERS Classes/board USES engine_core)
 add_subdirectory(tools/board_sim)
 
 set(framework Classes/vornCore/component)
+# Not here: the readers of tile maps, property lists, markup and zip archives, which need pugixml, zlib or libzip, and
+# Debian builds those for Arm only as multiarch packages, which hold the host's C library to their version. Nor those
+# that make textures as they read (skeletons, sheets, fonts, pictures).
+# The sound list's reader comes with the engine's sound, which is silent until a host gives it a device.
 file(GLOB reader_sources CONFIGURE_DEPENDS
+    engine/audio/*.cpp
     engine/io/FileUtils.cpp
+    ${framework}/action/ActionFile.cpp
+    ${framework}/ai/*.cpp
     ${framework}/base/*.cpp
     ${framework}/data/*.cpp
     ${framework}/editorData/*.cpp
     ${framework}/language/*.cpp
-    ${framework}/action/ActionFile.cpp
+    ${framework}/map/MapData.cpp
+    ${framework}/object/SceneDataManager.cpp
+    ${framework}/particle/ParticleDataManager.cpp
     ${framework}/particle/data/*.cpp
+    ${framework}/resource/FrameLoader.cpp
+    ${framework}/resource/ResourceManager.cpp
+    ${framework}/sound/*.cpp
     ${framework}/ui/data/*.cpp
+    ${framework}/ui/teach/TeachDataManager.cpp
+    tools/assetc/animation/ClipFile.cpp
     tools/assetc/core/ByteWriter.cpp
     tools/assetc/gamedata/GameDataFile.cpp
-    tools/assetc/gamedata/SceneFiles.cpp)
+    tools/assetc/gamedata/SceneFiles.cpp
+    tools/assetc/guides/TeachFile.cpp
+    tools/assetc/particle/ParticleFileWriter.cpp
+    tools/assetc/particle/PresetFile.cpp)
 add_library(readers STATIC ${reader_sources})
 target_link_libraries(readers PUBLIC engine_core)
 
@@ -41,8 +58,20 @@ add_custom_target(tests)
 tarnaby_test_support(${native_build})
 add_subdirectory(tests/board)
 tarnaby_tests(engine-core FOLDERS tests/engine/core LINK engine_core)
-tarnaby_tests(readers FOLDERS tests/vornCore/data tests/vornCore/language tests/vornCore/shipped LINK readers)
-target_sources(readers-tests PRIVATE tests/vornCore/gameData/EditorDataManagerTest.cpp)
+tarnaby_tests(readers
+              FOLDERS tests/vornCore/ai tests/vornCore/base tests/vornCore/data tests/vornCore/language
+                      tests/vornCore/shipped tests/vornCore/sound
+              LINK readers)
+# The readers' tests among those of the parts that draw.
+target_sources(readers-tests PRIVATE
+    tests/vornCore/animation/ClipFileTest.cpp
+    tests/vornCore/gameData/EditorDataManagerTest.cpp
+    tests/vornCore/gameData/SceneCommonDataManagerTest.cpp
+    tests/vornCore/map/MapDataTest.cpp
+    tests/vornCore/object/SceneFileTest.cpp
+    tests/vornCore/particle/ParticleFileTest.cpp
+    tests/vornCore/resource/ResourceConfigTest.cpp
+    tests/vornCore/ui/teach/TeachDataTest.cpp)
 
 foreach(levels build/Soak/data/levels.json build/Resources/data/levels.json)
     add_test(NAME board.SameDigests.${levels}

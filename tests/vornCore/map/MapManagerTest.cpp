@@ -9,29 +9,9 @@ using namespace test;
 using engine::Node;
 using engine::Vec2;
 using testing::ElementsAre;
-using testing::Pair;
 using enum cc::MulitLayerData::Property;
 
 using MapManagerTest = MapStage;
-
-TEST_F(MapManagerTest, ReadsTheThreeFilesAndRefusesEveryTruncation)
-{
-    expectTruncationsRejected(kMap, [&](const std::string& path) { return map.initWithFile(path); });
-    expectTruncationsRejected(kItems, [&](const std::string& path) { return map.initMapItemDataWithFile(path); });
-    EXPECT_EQ(maps.getMapWidthByPixel(), 0) << "before the build file";
-    expectTruncationsRejected(kBuilds, [&](const std::string& path) { return map.initBuildItemDataWithFile(path); });
-
-    EXPECT_EQ(maps.getMapWidthByPixel(), 192);
-    EXPECT_EQ(maps.getMapHeightByPixel(), 96);
-    ASSERT_EQ(maps.getMapLayerCount(), 3);
-    EXPECT_THAT(map.layers[0].tiles, ElementsAre(ElementsAre(0, 4), ElementsAre(-1, -1), ElementsAre(8, -1)));
-    EXPECT_THAT(map.layers[0].properties, ElementsAre(Pair(65535, 7)));
-    EXPECT_EQ(map.layers[1].index, 2);
-    EXPECT_THAT(map.layers[1].properties, ElementsAre(Pair(4, 0)));
-    EXPECT_EQ(maps.getMapLayerDataByIndex(3), nullptr);
-    EXPECT_EQ(map.mapItems.size(), 9u);
-    EXPECT_EQ(map.builds.size(), 1u);
-}
 
 TEST_F(MapManagerTest, ABadMapLeavesTheLoadedOne)
 {

@@ -1,8 +1,7 @@
 #include "engine/scene/drawn/Sprite.h"
-#include "tests/support/BinaryFixtures.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/stage/GLStage.h"
 #include "tests/vornCore/animation/AnimationAssets.h"
+#include "tests/vornCore/object/SceneFixture.h"
 #include "tests/vornCore/object/TestObject.h"
 #include "vornCore/component/animation/AniPlayer.h"
 #include "vornCore/component/base/Tools.h"
@@ -18,16 +17,6 @@ using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
-
-const std::string kScene =
-    bytes("0001 'a' fffffffe 0001 'b' 0001 'c' 0001 'd'"
-          "0002  0009 03 ff 0004 'tree'  0005 00 01 0004 'card'"
-          "0004"
-          "0001 'x' 0000 0000 0000  000e 0000 0001 0002 0003 0004 0005 0006 0064 00c8 005a 00b4 0078 00dc 002a  07"
-          "0000 0000 0000 0000      000d 0000 0001 0000 0000 0000 0000 0000 012c 00c8 0000 0000 0000 0000       fe"
-          "0000 0000 0000 0000      0002 0000 0000  00" // of a class without a creator
-          "0000 0000 0000 0000      0002 0000 0063  00" // of no class
-          "0000");
 
 class SceneObjectTest : public GLStage {
 protected:
@@ -63,40 +52,6 @@ protected:
     cc::SceneDataManager& data = cc::SceneDataManager::getInstance();
     cc::GameObjectManager& objects = cc::GameObjectManager::getInstance();
 };
-
-TEST_F(SceneObjectTest, ReadsTheSceneFileAndRefusesEveryTruncation)
-{
-    cc::GlobleConfig::getInstance().sceneDataPathFormat = "%s";
-    expectTruncationsRejected(kScene, [&](const std::string& path) { return data.initWithSceneFile(path); });
-
-    EXPECT_EQ(data.getSceneData().headerValue, -2);
-    EXPECT_THAT(data.getSceneData().headerTexts, ElementsAre("a", "b", "c", "d"));
-    EXPECT_EQ(data.getObjectClassAIID(0), 9);
-    EXPECT_EQ(data.getObjectClassAIType(0), 3);
-    EXPECT_EQ(data.getObjectClassFlag(0), -1);
-    EXPECT_EQ(data.getObjectClassName(2), "");
-    EXPECT_EQ(data.getObjectExInfo(0, 10, 3), 42);
-    EXPECT_EQ(data.getObjectExInfo(0, 3, -4), 0);
-
-    for (const auto& [actor, index] : {std::pair(1, 13), {1, -1}, {4, 0}, {-1, 0}, {1, 12}}) {
-        data.setObjectBaseInfo(actor, index, 77);
-        EXPECT_EQ(data.getObjectBaseInfo(actor, index), index == 12 ? 77 : 0);
-    }
-}
-
-TEST_F(SceneObjectTest, FindsScenesByTheirIds)
-{
-    assets.write("scenes.config", assetc::SceneSettingsFile{.names = {{"wood"}, {"void"}}}.bytes());
-    assets.write("Scene/void.sc", bytes("0000 00000000 0000 0000 0000 0000 0000 0000"));
-    cc::SceneCommonDataManager::getInstance().initWithFile("scenes.config");
-
-    EXPECT_EQ(data.initWithSceneID(1), "void");
-    EXPECT_THAT(data.loadSceneObjectInfo(0), ElementsAre(Pair(7, 42), Pair(-2, -1), Pair(0, -1), Pair(0, -1)));
-    EXPECT_EQ(data.getActorCount(), 0);
-    const LogCapture log;
-    EXPECT_THAT(data.loadSceneObjectInfo(2), IsEmpty());
-    EXPECT_TRUE(log.contains("Failed"));
-}
 
 TEST_F(SceneObjectTest, AnObjectTakesItsActorsValues)
 {

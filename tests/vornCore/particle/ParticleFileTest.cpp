@@ -1,64 +1,14 @@
-#include "tests/support/BinaryFixtures.h"
+#include "tests/vornCore/particle/HandWrittenParticleFile.h"
 #include "tools/assetc/particle/ParticleFileWriter.h"
 #include "tools/assetc/particle/PresetFile.h"
-#include "vornCore/component/data/InputStream.h"
-#include "vornCore/component/particle/ExtendParticleDataManager.h"
 #include "vornCore/component/particle/ParticleDataManager.h"
 
 #include <gmock/gmock.h>
 
 using namespace cc;
-using test::bytes;
-using testing::ElementsAre;
-using testing::Key;
+using namespace test;
 
 namespace {
-
-/// The decimals from `first` to `last`, one after another.
-std::string decimals(int first, int last)
-{
-    std::string all;
-    for (int value = first; value <= last; ++value)
-        all += bytes("00 000000") + char(value);
-    return all;
-}
-
-/// One of everything, with values that tell neighbouring fields apart.
-std::string handWrittenFile()
-{
-    return bytes("006a 0001'p'"
-                 // an atlas with a frame of two rectangles
-                 "00000001 0001'a' 0005'a.png' 00000001 0001'f' 00000002 00100020 00300040 ffff0005 00010002"
-                 // a group, its layer, an emitter and its child
-                 "00000001 0001'g' 0000 010000000f 0000000002 00000003 0001'm'"
-                 "00000001 0001'l' 0000 0000000004 0000000005 00000006 0000"
-                 "00000001 0001'e' 0000000007 0000000008 ffffffff 0000"
-                 "00000001 0001'c' 0000000000 0000000000 00000009 0000 00000000"
-                 // a record
-                 "00000001 0001'e' 0005'g'5c'l'5c'e' 0001'm' 0001'f' 0001'a' 0001'd' 0001'z'"
-                 "01 00 01 02 0000001e 0100000019 00000004 02 01 00 01 0302 0001 00 03"
-                 "00 01 00 00 01 00 01 0001'y'"
-                 "00000001 00000001 0000000032 0001'g' 00000007 0100000005 0001's' 00000000"
-                 "0001 0009 0000000001 0000000002 00000002 0000000000 0000000003 0000000064 0000000004"
-                 // a zone, a clip texture and a dynamic texture
-                 "0001 0001'z' 0003 fffe 00000001 20001000"
-                 "0001 0001'k' 0001'f' 00000004 00000002"
-                 "0001 0001'y' 0001'k' 01 01 00000001 0005 0002"
-                 // a path of one point
-                 "0001 0001'm'") +
-           decimals(1, 6) + bytes("00 00000003 1e 01 00000001 01") + decimals(7, 8) + bytes("02") + decimals(9, 26) +
-           bytes("01 00 03") + decimals(27, 32) + bytes("00 01 04") + decimals(33, 38) + bytes("01 00 05") +
-           decimals(39, 42) + bytes("0001 00000001 0001'g' 05000000 0000000002 0001's'");
-}
-
-ParticleFile read(const std::string& file)
-{
-    InputStream in(file.data(), file.size());
-    ParticleFile parsed = readParticleFile(in);
-    EXPECT_FALSE(in.failed());
-    EXPECT_EQ(in.remaining(), 0u);
-    return parsed;
-}
 
 // clang-format off
 const PathPointData kPoint{
@@ -72,7 +22,7 @@ const PathPointData kPoint{
 
 TEST(ParticleFile, ReadsEveryFieldAndWritesTheSameBytes)
 {
-    const ParticleFile file = read(handWrittenFile());
+    const ParticleFile file = parseParticleFile(handWrittenFile());
     EXPECT_EQ(file.version, 106);
     EXPECT_EQ(file.name, "p");
     EXPECT_EQ(file.packedInfos.at("a"), (PackedInfo{"a", "a.png", {{"f", {{16, 32, 48, 64}, {-1, 5, 1, 2}}}}}));
@@ -130,14 +80,14 @@ TEST(ParticleFile, OlderVersionsLackTheLaterFields)
         const std::string twoCurvesOfOneType =
             bytes("0002 0001") + decimals(1, 2) + bytes("ffffffff 0001") + decimals(3, 4) + bytes("00000000");
         const ParticleFile file =
-            read(bytes("00") + char(version) + since(105, "0001'p'") + bytes("00000001 0001'g' 0001'?'") +
-                 decimals(1, 2) + bytes("00000003") + since(103, "0001'm'") + bytes("00000000") +
-                 bytes("00000001 0001'e' 0001'e' 0000 0000 0000") + since(101, "0001'z'") +
-                 bytes("00 01 00 00 00000005 0000000001 00000001 00 00 00 00 0001 0303 01") + since(101, "02") +
-                 since(105, "00 00 01 00 00 00 00") + since(102, "0001'y' 00000000 00000000") + twoCurvesOfOneType +
-                 since(101, "0000") + since(102, "0000 0000") +
-                 (version >= 103 ? bytes("0001 0001'm'") + decimals(1, 6) : "") + since(103, "01 00000000 00") +
-                 since(104, "01") + since(103, "00000000"));
+            parseParticleFile(bytes("00") + char(version) + since(105, "0001'p'") + bytes("00000001 0001'g' 0001'?'") +
+                              decimals(1, 2) + bytes("00000003") + since(103, "0001'm'") + bytes("00000000") +
+                              bytes("00000001 0001'e' 0001'e' 0000 0000 0000") + since(101, "0001'z'") +
+                              bytes("00 01 00 00 00000005 0000000001 00000001 00 00 00 00 0001 0303 01") +
+                              since(101, "02") + since(105, "00 00 01 00 00 00 00") +
+                              since(102, "0001'y' 00000000 00000000") + twoCurvesOfOneType + since(101, "0000") +
+                              since(102, "0000 0000") + (version >= 103 ? bytes("0001 0001'm'") + decimals(1, 6) : "") +
+                              since(103, "01 00000000 00") + since(104, "01") + since(103, "00000000"));
 
         const ExtendParticleData& record = file.particleDatas.at("e");
         EXPECT_EQ(record.colorMode == ParticleColorMode::AlphaOnly, version >= 101);
@@ -147,46 +97,6 @@ TEST(ParticleFile, OlderVersionsLackTheLaterFields)
         EXPECT_EQ(record.keepSize, version >= 105);
         EXPECT_EQ(record.timeLines.at(TimeLineType::Life), (TimeLine{{}, 1, 2}));
     }
-}
-
-TEST(ParticleFile, TheManagerRejectsDamageAndOnlyAddsNewNames)
-{
-    ExtendParticleDataManager manager;
-    const auto load = [&](const std::string& path) { return manager.initWithFile(path); };
-    test::expectTruncationsRejected(handWrittenFile(), load);
-    EXPECT_EQ(static_cast<const ParticleFile&>(manager), read(handWrittenFile()));
-
-    ParticleFile second;
-    second.groups["g"].name = "g";
-    second.groups["h"].name = "h";
-    EXPECT_TRUE(test::loadBytes(assetc::writeParticleFile(second), load));
-    EXPECT_THAT(manager.groups, ElementsAre(Key("g"), Key("h")));
-    EXPECT_EQ(manager.groups["g"].zOrder, 3);
-
-    auto* emitters = &second.groups["h"].layers["l"].emitters;
-    for (int depth = 0; depth < 100; ++depth)
-        emitters = &(*emitters)["e"].children;
-    EXPECT_FALSE(test::loadBytes(assetc::writeParticleFile(second), load)) << "nested too deep";
-}
-
-TEST(ParticleFile, DefinitionsAreFoundAndDeletedByPath)
-{
-    ExtendParticleDataManager manager;
-    static_cast<ParticleFile&>(manager) = read(handWrittenFile());
-    const auto find = [&](const std::string& path) {
-        auto parts = splitParticlePath(path);
-        return orEmpty(manager.getParticleEmitterEditorData(parts)).name;
-    };
-    EXPECT_EQ(find("g\\l\\e"), "e");
-    EXPECT_EQ(find("g\\l\\e\\c"), "c");
-    EXPECT_EQ(find("g\\l") + find("g\\l\\e\\x") + find("x\\l\\e"), "");
-
-    manager.DeleteParticleEditorDataByPath("g\\x\\e");
-    manager.DeleteParticleEditorDataByPath("g\\l\\e\\c");
-    EXPECT_EQ(find("g\\l\\e") + find("g\\l\\e\\c"), "e");
-    manager.DeleteParticleEditorDataByPath("g");
-    EXPECT_TRUE(manager.groups.empty());
-    EXPECT_NE(manager.getParticleDataByNamePath("g\\l\\e"), nullptr);
 }
 
 TEST(ParticleFile, PathPointsAreParsedFromAnEditorsText)

@@ -9,7 +9,6 @@
 #include "vornCore/component/resource/LoadResourceProcessor.h"
 
 using testing::ElementsAre;
-using testing::FieldsAre;
 
 namespace {
 
@@ -26,18 +25,6 @@ struct Preloading : test::Stage {
     int completions = 0;
     test::LogCapture log;
 };
-
-TEST_F(Preloading, ListsKindByKindAndSkipsWhatIsMalformed)
-{
-    ResourceManager resources;
-    test::expectTruncationsRejected(R"({"skeleton": ["s"], "jpg": ["j", 4], "music": "m", "plist": ["p"], "x": ["x"]})",
-                                    [&](auto& path) { return resources.loadResourceConfig(path); });
-    FrameLoader loader;
-    resources.initFrameLoader(loader);
-    using enum kFrameLoaderType;
-    EXPECT_THAT(loader.getResources(),
-                ElementsAre(FieldsAre("p", Particle), FieldsAre("j", Jpg), FieldsAre("s", Skeleton)));
-}
 
 TEST_F(Preloading, LoadsOneFileAFrameAndGoesOnPastMissingOnes)
 {

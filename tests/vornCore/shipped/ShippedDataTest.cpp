@@ -3,10 +3,16 @@
 #include "tests/support/Paths.h"
 #include "vornCore/component/action/ActionFile.h"
 #include "vornCore/component/data/InputStream.h"
+#include "vornCore/component/editorData/EditorDataManager.h"
 #include "vornCore/component/editorData/GameDataFile.h"
+#include "vornCore/component/editorData/SceneCommonDataManager.h"
+#include "vornCore/component/particle/ParticleDataManager.h"
 #include "vornCore/component/particle/data/ParticleFile.h"
+#include "vornCore/component/resource/ResourceManager.h"
+#include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/data/UIControlStore.h"
 #include "vornCore/component/ui/data/UILayoutStore.h"
+#include "vornCore/component/ui/teach/TeachDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +40,15 @@ TEST_F(ShippedData, EveryFileIsReadToItsEnd)
                        [](InputStream& in) { EXPECT_FALSE(readParticleFile(in).groups.empty()); });
     EXPECT_TRUE(UILayoutStore().initUIDataWithFile("UI/uiform.bin"));
     EXPECT_TRUE(UIControlStore().initUIControlDataWithFile("UI/uicontrol.bin"));
+
+    EXPECT_TRUE(EditorDataManager().initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin"));
+    EXPECT_TRUE(ParticleDataManager().initWithFile("Scene/flyer.bin"));
+    EXPECT_TRUE(SoundManager().initWithFile("Scene/music.bin"));
+    SceneCommonDataManager scenes;
+    EXPECT_TRUE(scenes.initWithFile("Scene/scene.config"));
+    EXPECT_GE(scenes.getClassIDByAniFileName("gift"), 0);
+    EXPECT_TRUE(TeachDataManager().initWithFile("teachData.bin"));
+    EXPECT_TRUE(ResourceManager().loadResourceConfig("resourceConfig.json"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "tests/support/BinaryFixtures.h"
-#include "tests/support/CompiledAssets.h"
 #include "tools/assetc/guides/TeachFile.h"
 #include "vornCore/component/ui/teach/TeachDataManager.h"
+
+#include <gmock/gmock.h>
 
 using namespace testing;
 using engine::Rect;
@@ -74,23 +75,6 @@ TEST(TeachFileWriter, WritesTheHandWrittenBytes)
                                        {N{7}, "hi", N{100, 200, 50, 60}, N{1.5}, N{2, 3}, N{-1}, N{2.5, -0.5}, N{7}}};
     const assetc::TeachFile file{{{"all", {Int, Text, Rect, Decimal, Animation, Choice, Point, Action}}}, {{step}, {}}};
     EXPECT_EQ(file.bytes(), kFile);
-}
-
-TEST(GuideCompiler, NamesWhatIsWrong)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "needs a step"},
-        {R"({"type": "tap"})", "target"},
-        {R"({"type": "tap", "target": [1, 2]})", "target"},
-        {R"({"type": "dimAction", "run": "vanish"})", "vanish"},
-        {R"({"type": "tap", "target": [0, 0, 9, 9], "tip": {"skip": "a.png"}})", "skip"},
-    };
-    for (const auto& [step, complaint] : cases) {
-        test::CompiledAssets assets;
-        assets.source("forms/main.json", R"({"elements": {"box": {}}})");
-        assets.source("guides/a.json", R"({"steps": [)" + step + "]}");
-        EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("guides/a.json"), HasSubstr(complaint))));
-    }
 }
 
 } // namespace
