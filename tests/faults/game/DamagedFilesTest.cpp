@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 using namespace engine;
@@ -35,6 +36,24 @@ const std::vector<Tour> kScreenTours{{.setup = {.topLevel = 6}},
                                      {.setup = {.topLevel = 1}},
                                      {.setup = {.topLevel = 5}},
                                      {.setup = {.topLevel = 30, .style = Bot::Style::Random}}};
+
+/// The files that the game reads in no situation that a player can bring about, each with the reason.
+std::map<std::string, std::string> listUnreachableFiles()
+{
+    const std::string props = "nothing on the board arms a prop";
+    std::map<std::string, std::string> files{{"shader/dissolve.fsh", "no form has a box that dissolves"},
+                                             {"sounds/item_1_use.mp3", props},
+                                             {"sounds/item_2_use.mp3", props},
+                                             {"sounds/item_3_use.mp3", props}};
+    const std::pair<const char*, std::string> skeletons[]{
+        {"crystal_0", "a roost has the colour of its egg, and every egg has one"},
+        {"prop_use", props},
+        {"waiting", "only the pop-up loading_2 shows it, and nothing opens that"}};
+    for (const auto& [name, reason] : skeletons)
+        for (const char* file : {"ANIMATION/%s.sp", "EFFECT/%s.atlas", "EFFECT/%s.json"})
+            files[format(file, name)] = reason;
+    return files;
+}
 
 bool isPicture(const std::string& file)
 {
@@ -138,6 +157,7 @@ std::vector<campaign::Trial> planEveryFile(const std::string& tourAssets)
         tours.push_back({.setup = {.topLevel = level}});
     std::ranges::copy(listErrandTours(tourAssets), std::back_inserter(tours));
     const std::vector<std::string> filesRead = recordFilesRead(tours);
+    const std::map<std::string, std::string> unreachable = listUnreachableFiles();
 
     std::vector<campaign::Trial> trials;
     for (const std::string& file : campaign::listResources()) {
@@ -150,8 +170,14 @@ std::vector<campaign::Trial> planEveryFile(const std::string& tourAssets)
         }
         const auto reader = std::ranges::find_if(
             filesRead, [&](const std::string& files) { return files.find('\n' + file + '\n') != files.npos; });
-        if (reader == filesRead.end() && !isPicture(file))
-            std::printf("No tour reads %s\n", file.c_str());
+        const auto reason = unreachable.find(file);
+        if (reader != filesRead.end() && reason != unreachable.end())
+            ADD_FAILURE() << tours[size_t(reader - filesRead.begin())].describe() << " reads " << file
+                          << ", which was thought unreachable: " << reason->second;
+        else if (reason != unreachable.end())
+            std::printf("No player makes the game read %s: %s\n", file.c_str(), reason->second.c_str());
+        else if (reader == filesRead.end() && !isPicture(file))
+            ADD_FAILURE() << "No tour reads " << file;
         addTrials(trials, tours[reader == filesRead.end() ? 0 : size_t(reader - filesRead.begin())], file);
     }
     return trials;
