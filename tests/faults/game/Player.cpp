@@ -93,6 +93,11 @@ void Player::noteLevelEvent(int level, int event)
         onWin(level);
 }
 
+void Player::playToMove()
+{
+    playUntil([this] { return isBoardWaiting(); }, "a move");
+}
+
 void Player::playToLevelEnd()
 {
     playUntil([this, before = _ends] { return _ends > before; }, "the level's end");

@@ -19,10 +19,14 @@ public:
 
     explicit Player(const Setup& setup);
 
+    /// Until a level's board waits for a move.
+    void playToMove();
     /// Until one more level has been won or lost.
     void playToLevelEnd();
     /// And on, until the game offers the next level or another try.
     void playLevel();
+    /// Until the condition holds. `what` names it in the failure.
+    void playUntil(const std::function<bool()>& done, const std::string& what);
     int getWins() const { return _wins; }
 
     drive::Driver driver;
@@ -31,7 +35,6 @@ public:
 
 private:
     void noteLevelEvent(int level, int event);
-    void playUntil(const std::function<bool()>& done, const std::string& what);
     void act();
     void scrollTowardsNewestLevel();
     bool isBoardWaiting() const;
