@@ -36,7 +36,7 @@ struct ParticleFile {
 };
 
 /// The most that one effect may weigh, as `particleWeight` counts: some 20 MB. A file with a heavier group fails to
-/// read.
+/// read, and an effect spawns no group that would make it and its living spawned groups heavier.
 inline constexpr double kHeaviestEffect = 8 * engine::kMaxParticles;
 
 /// The memory that building the group takes, counted in particles: its nodes, the pools of its emitters with an
