@@ -140,7 +140,8 @@ cc::ParticleFile effectOf(const cc::ParticleFile& all, const std::string& name)
     return file;
 }
 
-/// Gives the first emitter all that the game's own effects seldom use.
+/// Gives the first emitter all that the game's own effects seldom use, among it a group "n" that it spawns, and which
+/// would spawn the first group in turn.
 cc::ParticleFile withEverything(cc::ParticleFile file, bool packed)
 {
     cc::ParticleGroupEditorData& group = file.groups.begin()->second;
@@ -152,8 +153,16 @@ cc::ParticleFile withEverything(cc::ParticleFile file, bool packed)
     child.path = cc::joinParticlePath(emitter.path, "c");
     file.particleDatas[child.path] = child;
 
+    cc::ParticleGroupEditorData& spawned = file.groups["n"] = {{.name = "n"}};
+    cc::ParticleLayerEditorData& layer = spawned.layers["l"] = {{.name = "l"}, "n\\l"};
+    child.name = layer.emitters["e"].name = "e";
+    child.path = layer.emitters["e"].path = "n\\l\\e";
+    child.deathGroupName = group.name;
+    file.particleDatas[child.path] = child;
+
     const cc::EventData sound{cc::kParticleEventSound, 50, group.name, 1, 1, "s"};
-    record.emitterEvents = record.particleEvents = {sound};
+    record.emitterEvents = {sound};
+    record.particleEvents = {sound, {cc::kParticleEventSpawn, 50, "n", 1, 1, "s"}};
     record.createZoneShape = cc::CreateZoneShape::Custom;
     record.customZoneName = record.dynamicTextureName = emitter.pathName = group.pathName = "n";
     record.packedTextureName = packed ? "n" : "";

@@ -1,8 +1,11 @@
 #include "vornCore/component/particle/ExtendParticleDataManager.h"
+#include "tests/support/BinaryFixtures.h"
 #include "tests/vornCore/particle/HandWrittenParticleFile.h"
 #include "tools/assetc/particle/ParticleFileWriter.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 using namespace cc;
 using namespace test;
@@ -49,6 +52,64 @@ TEST(ParticleFile, DefinitionsAreFoundAndDeletedByPath)
     manager.DeleteParticleEditorDataByPath("g");
     EXPECT_TRUE(manager.groups.empty());
     EXPECT_NE(manager.getParticleDataByNamePath("g\\l\\e"), nullptr);
+}
+
+/// A file of one group, whose layer holds a chain of emitters, each within the one before. Each has a record with a
+/// pool of that many particles, or none where the pool is missing. The group and the innermost record run `path`, if it
+/// has points.
+std::string effectFile(const std::vector<std::optional<int>>& pools, PathData path = {})
+{
+    ParticleFile file;
+    ParticleGroupEditorData& group = file.groups["g"] = {{.name = "g"}};
+    auto* emitters = &(group.layers["l"] = {{.name = "l"}}).emitters;
+    std::string parentPath = "g\\l";
+    ExtendParticleData* innermost = nullptr;
+    for (size_t depth = 0; depth < pools.size(); ++depth) {
+        const std::string name = "e" + std::to_string(depth);
+        ParticleEmitterEditorData& emitter = (*emitters)[name] = {{.name = name}, joinParticlePath(parentPath, name)};
+        parentPath = emitter.path;
+        if (pools[depth])
+            innermost = &(file.particleDatas[emitter.path] = {.totalParticles = *pools[depth], .path = emitter.path});
+        emitters = &emitter.children;
+    }
+    if (!path.points.empty()) {
+        group.pathName = innermost->pathName = path.name = "p";
+        file.paths["p"] = path;
+    }
+    return assetc::writeParticleFile(file);
+}
+
+TEST(ParticleFile, AGroupThatWouldTakeTooMuchMemoryFailsTheFile)
+{
+    constexpr int kMost = engine::kMaxParticles;
+    const auto path = [](int points, bool rebuilt, int repeats, bool forever = false) {
+        return PathData{.repeatForever = forever,
+                        .repeatCount = repeats,
+                        .rebuildEachPass = rebuilt,
+                        .points = std::vector<PathPointData>(size_t(points), {.duration = 1})};
+    };
+    const struct {
+        std::vector<std::optional<int>> pools;
+        PathData path;
+        bool good;
+    } cases[] = {
+        {{kMost}, {}, true},
+        {{kMost, kMost}, {}, false},
+        {{100, std::nullopt, 4}, {}, true},
+        {{1, std::nullopt, kMost, kMost}, {}, false}, // an emitter without a record has a pool of one
+        {{1000, 1}, path(10, false, 1000), false},    // each instance of a sub-system runs its path
+        {{1000, 1}, path(1, false, 1000), true},
+        {{1}, path(1, true, 3), true},
+        {{1}, path(1, true, INT32_MAX), false}, // every pass is built up front
+        {{1}, path(1, true, INT32_MAX, true), true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ExtendParticleDataManager manager;
+        EXPECT_EQ(test::loadBytes(effectFile(cases[i].pools, cases[i].path),
+                                  [&](const std::string& file) { return manager.initWithFile(file); }),
+                  cases[i].good)
+            << "case " << i;
+    }
 }
 
 } // namespace

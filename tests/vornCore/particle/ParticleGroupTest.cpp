@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ProgramState.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/stage/Stage.h"
@@ -16,6 +17,8 @@ using namespace test;
 using engine::RefPtr;
 using engine::Vec2;
 using engine::Vec3;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using enum TimeLineType;
 
 namespace {
@@ -111,6 +114,60 @@ TEST_F(Group, EventsSpawnGroupsBesideTheirOwner)
     const engine::Node* spark = scene().getChildByTag(kSpawnedGroupTag);
     EXPECT_EQ(spark->getLocalZOrder(), 6);
     EXPECT_LT(glm::distance(spark->getPosition(), Vec2(130, 200)), 0.01f);
+}
+
+TEST_F(Group, AGroupThatWouldSpawnItselfOrItsSpawnerIsCutOnce)
+{
+    const EventData spawnG{.type = kParticleEventSpawn, .percent = 50, .groupName = "g"};
+    const std::function<void()> cycles[] = {
+        [&] { defineEmitter("g\\l\\e").particleEvents = {spawnG}; },
+        [&] {
+            defineEmitter("g\\l\\e");
+            defineEmitter("g\\l\\e\\sub").deathGroupName = "g";
+        },
+        [&] {
+            defineEmitter("g\\l\\e");
+            particleData().groups["g"].layers["l"].pathName = "path";
+            particleData().paths["path"] = {.repeatForever = true, .points = {{.duration = 0.5f, .events = {spawnG}}}};
+        },
+        [&] {
+            defineEmitter("g\\l\\e").emitterEvents = {{.type = kParticleEventSpawn, .percent = 50, .groupName = "h"}};
+            defineEmitter("h\\l\\e").deathGroupName = "g";
+        },
+    };
+    for (size_t i = 0; i < std::size(cycles); ++i) {
+        particleData() = {};
+        leaveEditorMode();
+        cycles[i]();
+        const LogCapture log;
+        const auto group = play();
+        stepSeconds(4.2f);
+        EXPECT_EQ(emitters("g\\l\\e").size(), 1u) << "case " << i;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("particle group g "))) << "case " << i;
+        group->removeFromParent();
+        scene().removeAllChildren();
+    }
+}
+
+TEST_F(Group, AnEffectSpawnsNoMoreThanItsMemoryAllows)
+{
+    ExtendParticleData& spawner = defineEmitter("g\\l\\e");
+    spawner.totalParticles = 40;
+    spawner.particleEvents = {{.type = kParticleEventSpawn, .groupName = "h"}}; // as each particle is born
+    defineOneShot("h\\l\\e", 0.5f).totalParticles = engine::kMaxParticles / 2;
+    const auto weight = [](const std::string& name) {
+        return particleWeight(particleData().groups[name], particleData());
+    };
+    const size_t room = size_t((kHeaviestEffect - weight("g")) / weight("h"));
+    ASSERT_LT(room, 40u);
+
+    const LogCapture log;
+    play();
+    stepSeconds(0.2f);
+    EXPECT_EQ(emitters("h\\l\\e").size(), room);
+    stepSeconds(1);
+    EXPECT_EQ(emitters("h\\l\\e").size(), room) << "those that have ended make room for those of the next cycle";
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("particle group h ")));
 }
 
 TEST_F(Group, EmitterEventsFireInEveryCycleUnlessPaused)

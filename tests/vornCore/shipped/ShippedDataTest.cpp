@@ -51,4 +51,13 @@ TEST_F(ShippedData, EveryFileIsReadToItsEnd)
     EXPECT_TRUE(ResourceManager().loadResourceConfig("resourceConfig.json"));
 }
 
+// The bound that keeps a hostile file from exhausting memory must leave the game's own effects far within it.
+TEST_F(ShippedData, EveryEffectIsFarLighterThanTheBound)
+{
+    InputStream in("ParticleEx/particle.bin");
+    const ParticleFile file = readParticleFile(in);
+    for (const auto& [name, group] : file.groups)
+        EXPECT_LT(particleWeight(group, file), kHeaviestEffect / 100) << name;
+}
+
 } // namespace

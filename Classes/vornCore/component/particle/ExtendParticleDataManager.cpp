@@ -1,8 +1,11 @@
 #include "vornCore/component/particle/ExtendParticleDataManager.h"
 
+#include "engine/core/Log.h"
 #include "vornCore/component/data/InputStream.h"
 #include "vornCore/component/particle/emitter/ExtendParticleSystem.h"
 #include "vornCore/component/sound/SoundManager.h"
+
+#include <algorithm>
 
 namespace cc {
 namespace {
@@ -67,7 +70,7 @@ void ExtendParticleDataManager::registerEventHandlers()
                                                       ParticleGroup* owner, float x, float y) {
         if (!owner || !owner->getParent())
             return;
-        if (ParticleGroup* group = createParticleGroupByName(groupName)) {
+        if (ParticleGroup* group = spawnParticleGroup(groupName, owner)) {
             group->setPosition(x, y);
             owner->getParent()->addChild(group, owner->getLocalZOrder() + type, kSpawnedGroupTag);
         }
@@ -98,6 +101,38 @@ ParticleGroup* ExtendParticleDataManager::createParticleGroupByName(const std::s
 {
     const auto* definition = valueAt(groups, groupName);
     return definition ? definition->createParticleGroup(position) : nullptr;
+}
+
+ParticleGroup* ExtendParticleDataManager::spawnParticleGroup(const std::string& groupName, ParticleGroup* spawner) const
+{
+    const auto* definition = valueAt(groups, groupName);
+    if (!definition || !spawner)
+        return definition ? definition->createParticleGroup() : nullptr;
+    const auto& line = spawner->_spawners;
+    if (groupName == spawner->getName() || std::ranges::find(line, groupName) != line.end())
+        return refuseSpawn(groupName, "it would spawn itself");
+    if (!spawner->_effect) {
+        const auto* own = valueAt(groups, spawner->getName());
+        spawner->_weight = own ? particleWeight(*own, *this) : 0;
+        spawner->_effect = std::make_shared<ParticleGroup::Effect>(spawner->_weight);
+    }
+    const double weight = particleWeight(*definition, *this);
+    if (spawner->_effect->weight + weight > kHeaviestEffect)
+        return refuseSpawn(groupName, "its effect would take too much memory");
+
+    ParticleGroup* group = definition->createParticleGroup();
+    group->_effect = spawner->_effect;
+    group->_effect->weight += group->_weight = weight;
+    group->_spawners = spawner->_spawners;
+    group->_spawners.push_back(spawner->getName());
+    return group;
+}
+
+ParticleGroup* ExtendParticleDataManager::refuseSpawn(const std::string& groupName, const char* reason) const
+{
+    if (_refusedSpawns.insert(groupName).second)
+        engine::log("The particle group %s is not spawned: %s", groupName.c_str(), reason);
+    return nullptr;
 }
 
 ParticleEmitterEditorData* ExtendParticleDataManager::getParticleEmitterEditorData(std::vector<std::string>& parts)

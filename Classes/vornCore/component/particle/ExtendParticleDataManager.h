@@ -4,6 +4,8 @@
 #include "vornCore/component/particle/ParticleGroup.h"
 #include "vornCore/component/particle/data/ParticleFile.h"
 
+#include <set>
+
 namespace cc {
 
 /// Holds the particle file, and builds its effects by name. Living effects point into its records, which must not be
@@ -21,6 +23,10 @@ public:
     /// A new, autoreleased effect at the place its definition gives. Null, silently, for an unknown name.
     ParticleGroup* createParticleGroupByName(const std::string& groupName) const;
     ParticleGroup* createParticleGroupByName(const std::string& groupName, engine::Vec2 position) const;
+    /// A new group that `spawner`, if there is one, adds to its effect. Null for an unknown name and, logged once for
+    /// each name, for a group that is the spawner or has spawned it (a cycle in the file), and for one that would make
+    /// the effect heavier than `kHeaviestEffect`.
+    ParticleGroup* spawnParticleGroup(const std::string& groupName, ParticleGroup* spawner) const;
 
     ExtendParticleData* getParticleDataByNamePath(const std::string& path) { return valueAt(particleDatas, path); }
     /// Follows the names of a group, a layer and emitters, taking those it finds off the front of `parts`.
@@ -59,6 +65,9 @@ public:
 private:
     void addNewEntries(ParticleFile file);
     void registerEventHandlers();
+    ParticleGroup* refuseSpawn(const std::string& groupName, const char* reason) const;
+
+    mutable std::set<std::string> _refusedSpawns;
 };
 
 } // namespace cc

@@ -9,6 +9,12 @@ namespace cc {
 
 constexpr float kDebugSquareSide = 100;
 
+ParticleGroup::~ParticleGroup()
+{
+    if (_effect)
+        _effect->weight -= _weight;
+}
+
 bool ParticleGroup::init()
 {
     addDebugSquare(engine::Color3B::white(), kDebugSquareSide);

@@ -3,6 +3,7 @@
 #include "vornCore/component/particle/ParticleNode.h"
 
 #include <map>
+#include <memory>
 
 namespace cc {
 
@@ -14,6 +15,7 @@ class ParticleGroup : public CreateT<ParticleGroup, ParticleNode> {
 public:
     using Callback = std::function<void(ParticleGroup*)>;
 
+    ~ParticleGroup() override;
     bool init() override;
 
     /// Whether it is still emitting; `Node::isRunning` tells whether it is in the scene.
@@ -43,6 +45,12 @@ public:
 
 private:
     friend struct ParticleGroupEditorData;
+    friend class ExtendParticleDataManager;
+
+    /// A group that the game has built, together with the living groups that it has spawned, and they in turn.
+    struct Effect {
+        double weight = 0; ///< as `particleWeight` counts
+    };
 
     /// Makes the layer a child whose end the group waits for.
     void addLayer(ParticleLayer* layer);
@@ -57,6 +65,10 @@ private:
     int _layerCount = 0;
     int _emittingLayerCount = 0;
     bool _emissionsPaused = false;
+
+    std::shared_ptr<Effect> _effect;    ///< none until it spawns a group or is spawned
+    double _weight = 0;                 ///< its part of the effect's weight
+    std::vector<std::string> _spawners; ///< the names of the groups that spawned it, the nearest last
 };
 
 } // namespace cc

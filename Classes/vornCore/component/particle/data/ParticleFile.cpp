@@ -11,25 +11,35 @@ using namespace particleVersion;
 
 constexpr int kMaxEmitterDepth = 32;
 
-/// The memory that an emitter takes, counted in particles. Each of its own has a copy of every child.
+/// What a node takes before its pool, counted in particles; a built step of a motion path takes about as much.
+constexpr double kEmptyNode = 16;
+constexpr double kPathStep = 16;
+
+/// The steps that running the named path builds at once.
+double stepsOf(const std::string& pathName, const ParticleFile& file)
+{
+    const PathData* path = pathName.empty() ? nullptr : valueAt(file.paths, pathName);
+    if (!path)
+        return 0;
+    const bool passesBuiltAtOnce = path->rebuildEachPass && !path->repeatForever;
+    return (passesBuiltAtOnce ? std::max(path->repeatCount, 0) : 1) * double(path->points.size());
+}
+
+double nodeWeight(const std::string& pathName, const ParticleFile& file)
+{
+    return kEmptyNode + kPathStep * stepsOf(pathName, file);
+}
+
+/// Each slot of an emitter's pool has an instance of every child. One without a record keeps the pool of one that it
+/// starts with.
 double weightOf(const ParticleEmitterEditorData& emitter, const ParticleFile& file)
 {
-    constexpr double kEmptyEmitter = 16;
     const ExtendParticleData* record = valueAt(file.particleDatas, emitter.path);
     double eachParticle = 1;
     for (const auto& [name, child] : emitter.children)
         eachParticle += weightOf(child, file);
-    return kEmptyEmitter + eachParticle * (record ? std::clamp(record->totalParticles, 0, engine::kMaxParticles) : 0);
-}
-
-bool isTooHeavy(const ParticleGroupEditorData& group, const ParticleFile& file)
-{
-    constexpr double kHeaviestGroup = 8 * engine::kMaxParticles;
-    double weight = 0;
-    for (const auto& [layerName, layer] : group.layers)
-        for (const auto& [name, emitter] : layer.emitters)
-            weight += weightOf(emitter, file);
-    return weight > kHeaviestGroup;
+    const int pool = record ? std::clamp(record->totalParticles, 0, engine::kMaxParticles) : 1;
+    return nodeWeight(record ? record->pathName : std::string(), file) + eachParticle * pool;
 }
 
 class Reader {
@@ -247,10 +257,22 @@ private:
 
 } // namespace
 
+double particleWeight(const ParticleGroupEditorData& group, const ParticleFile& file)
+{
+    double weight = nodeWeight(group.pathName, file);
+    for (const auto& [layerName, layer] : group.layers) {
+        weight += nodeWeight(layer.pathName, file);
+        for (const auto& [name, emitter] : layer.emitters) // a layer's emitter runs its own path before its record's
+            weight += kPathStep * stepsOf(emitter.pathName, file) + weightOf(emitter, file);
+    }
+    return weight;
+}
+
 ParticleFile readParticleFile(InputStream& in)
 {
     ParticleFile file = Reader(in).readFile();
-    if (std::ranges::any_of(file.groups, [&](const auto& entry) { return isTooHeavy(entry.second, file); }))
+    if (std::ranges::any_of(file.groups,
+                            [&](const auto& entry) { return particleWeight(entry.second, file) > kHeaviestEffect; }))
         in.fail();
     return file;
 }

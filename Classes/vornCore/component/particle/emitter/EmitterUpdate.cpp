@@ -25,6 +25,15 @@ void removeFinishedGroups(engine::Node& emitter)
             child->removeFromParent();
 }
 
+/// The group in whose tree the emitter is; null for one on its own.
+cc::ParticleGroup* groupOf(engine::Node& emitter)
+{
+    for (engine::Node* node = emitter.getParent(); node; node = node->getParent())
+        if (auto* group = dynamic_cast<cc::ParticleGroup*>(node))
+            return group;
+    return nullptr;
+}
+
 } // namespace
 
 void ExtendParticleSystem::update(float seconds)
@@ -189,7 +198,7 @@ void ExtendParticleSystem::retire(int slot, int deathGroupTag)
     const auto& manager = ExtendParticleDataManager::getInstance();
     if (manager.editorMode)
         removeFinishedGroups(*this);
-    if (cc::ParticleGroup* group = manager.createParticleGroupByName(_state.record->deathGroupName)) {
+    if (cc::ParticleGroup* group = manager.spawnParticleGroup(_state.record->deathGroupName, groupOf(*this))) {
         group->setTag(deathGroupTag);
         group->setCameraMask(getCameraMask());
         group->setPosition(_state.particles.posX[slot], _state.particles.posY[slot]);
