@@ -42,6 +42,8 @@ file(GLOB reader_sources CONFIGURE_DEPENDS
     engine/io/PropertyList.cpp
     engine/io/XmlParser.cpp
     engine/io/ZipArchive.cpp
+    engine/tilemap/TmxData.cpp
+    engine/tilemap/TmxReader.cpp
     Classes/platform/util/ZipTools.cpp
     ${framework}/action/ActionFile.cpp
     ${framework}/ai/*.cpp
@@ -88,6 +90,7 @@ tarnaby_tests(readers
 # The readers' tests among those of the parts that draw.
 target_sources(readers-tests PRIVATE
     tests/engine/io/PropertyListTest.cpp
+    tests/engine/tilemap/TmxDataTest.cpp
     tests/platform/util/ZipToolsTest.cpp
     tests/vornCore/animation/ClipFileTest.cpp
     tests/vornCore/gameData/EditorDataManagerTest.cpp
