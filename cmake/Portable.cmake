@@ -59,6 +59,9 @@ file(GLOB reader_sources CONFIGURE_DEPENDS
     ${framework}/resource/ResourceManager.cpp
     ${framework}/sound/*.cpp
     ${framework}/ui/data/*.cpp
+    ${framework}/ui/richText/MyXMLVisitor.cpp
+    ${framework}/ui/richText/RichElement.cpp
+    ${framework}/ui/richText/RichTextDefaults.cpp
     ${framework}/ui/teach/TeachDataManager.cpp
     tools/assetc/animation/ClipFile.cpp
     tools/assetc/core/ByteWriter.cpp
@@ -99,6 +102,7 @@ target_sources(readers-tests PRIVATE
     tests/vornCore/object/SceneFileTest.cpp
     tests/vornCore/particle/ParticleFileTest.cpp
     tests/vornCore/resource/ResourceConfigTest.cpp
+    tests/vornCore/ui/RichMarkupTest.cpp
     tests/vornCore/ui/teach/TeachDataTest.cpp)
 
 foreach(levels build/Soak/data/levels.json build/Resources/data/levels.json)
