@@ -42,6 +42,7 @@ file(GLOB reader_sources CONFIGURE_DEPENDS
     engine/io/PropertyList.cpp
     engine/io/XmlParser.cpp
     engine/io/ZipArchive.cpp
+    engine/scene/NodeFileData.cpp
     engine/tilemap/TmxData.cpp
     engine/tilemap/TmxReader.cpp
     Classes/platform/util/ZipTools.cpp
@@ -93,6 +94,7 @@ tarnaby_tests(readers
 # The readers' tests among those of the parts that draw.
 target_sources(readers-tests PRIVATE
     tests/engine/io/PropertyListTest.cpp
+    tests/engine/scene/NodeFileDataTest.cpp
     tests/engine/tilemap/TmxDataTest.cpp
     tests/platform/util/ZipToolsTest.cpp
     tests/vornCore/animation/ClipFileTest.cpp
