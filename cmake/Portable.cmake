@@ -31,9 +31,9 @@ tarnaby_module(board FOLDERS Classes/board USES engine_core)
 add_subdirectory(tools/board_sim)
 
 set(framework Classes/vornCore/component)
-# Not here: the readers of tile maps, property lists, markup and zip archives, which need pugixml, zlib or libzip, and
-# Debian builds those for Arm only as multiarch packages, which hold the host's C library to their version. Nor those
-# that make textures as they read (skeletons, sheets, fonts, pictures).
+# Not here: the readers that make textures as they read (skeletons, sheets, fonts, pictures), and the engine's store and
+# network client, which need SQLite and curl. Of tile maps and node files, only the reading comes; what draws them
+# does not.
 # The sound list's reader comes with the engine's sound, which is silent until a host gives it a device.
 file(GLOB reader_sources CONFIGURE_DEPENDS
     engine/audio/*.cpp
