@@ -1,11 +1,8 @@
 #include "engine/scene/NodeFile.h"
 
 #include "engine/action/Actions.h"
-#include "engine/core/Log.h"
-#include "engine/io/FileUtils.h"
+#include "engine/scene/NodeFileData.h"
 #include "engine/scene/drawn/Sprite.h"
-
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -13,30 +10,20 @@
 namespace engine {
 namespace {
 
-constexpr int kDeepestNesting = 32;
+using Setter = void (*)(Node&, float);
 
-float number(pugi::xml_node element, const char* name, float fallback = 0)
-{
-    const float value = element.attribute(name).as_float(fallback);
-    return std::isfinite(value) ? value : fallback;
-}
-
-constexpr struct Channel {
-    const char* name;
-    float initial;
-    void (*set)(Node&, float);
-} kChannels[] = {
-    {"x", 0, [](Node& node, float x) { node.setPositionX(x); }},
-    {"y", 0, [](Node& node, float y) { node.setPositionY(y); }},
-    {"scale", 1, [](Node& node, float scale) { node.setScale(scale); }},
-    {"rotation", 0, [](Node& node, float degrees) { node.setRotation(degrees); }},
-    {"opacity", 1, [](Node& node, float opacity) { node.setOpacity(uint8_t(255 * std::clamp(opacity, 0.0f, 1.0f))); }},
+constexpr Setter kSetters[NodeFileData::kChannelCount] = {
+    [](Node& node, float x) { node.setPositionX(x); },
+    [](Node& node, float y) { node.setPositionY(y); },
+    [](Node& node, float scale) { node.setScale(scale); },
+    [](Node& node, float degrees) { node.setRotation(degrees); },
+    [](Node& node, float opacity) { node.setOpacity(uint8_t(255 * std::clamp(opacity, 0.0f, 1.0f))); },
 };
 
 /// One channel of one node over time.
 struct Track {
     WeakPtr<Node> node;
-    const Channel* channel;
+    Setter set;
     std::map<float, float> keys;
 
     void show(float time) const
@@ -45,49 +32,35 @@ struct Track {
         const auto [fromTime, from] = *(next == keys.begin() ? next : std::prev(next));
         const bool between = next != keys.begin() && next != keys.end();
         if (node)
-            channel->set(*node,
-                         between ? std::lerp(from, next->second, (time - fromTime) / (next->first - fromTime)) : from);
+            set(*node, between ? std::lerp(from, next->second, (time - fromTime) / (next->first - fromTime)) : from);
     }
 };
 
 struct Builder {
-    std::string path;
     NodeFile file;
     std::vector<Track> tracks;
 
-    Node* build(pugi::xml_node element, int depth)
+    Node* build(const NodeFileData::Element& element)
     {
-        const std::string image = element.attribute("image").value();
-        Node* node = staysInsideFolder(image) ? Sprite::create(pathBeside(path, image)) : nullptr;
+        Node* node = element.image.empty() ? nullptr : Sprite::create(element.image);
         if (!node)
             node = Node::create();
-        node->setName(element.attribute("name").value());
+        node->setName(element.name);
         node->setAnchorPoint({0.5f, 0.5f});
         const Size size = node->getContentSize();
-        node->setContentSize({number(element, "width", size.width), number(element, "height", size.height)});
+        node->setContentSize({element.width.value_or(size.width), element.height.value_or(size.height)});
         node->setCascadeOpacityEnabled(true);
-        if (const pugi::xml_attribute custom = element.attribute("custom"))
-            file.customProperties[node] = custom.value();
+        if (element.custom)
+            file.customProperties[node] = *element.custom;
 
-        for (const Channel& channel : kChannels)
-            addChannel(element, *node, channel);
-        for (const pugi::xml_node child : element.children("node")) {
-            if (depth < kDeepestNesting)
-                node->addChild(build(child, depth + 1));
+        for (int channel = 0; channel < NodeFileData::kChannelCount; ++channel) {
+            kSetters[channel](*node, element.initial[channel]);
+            if (!element.keys[channel].empty())
+                tracks.push_back({node, kSetters[channel], element.keys[channel]});
         }
+        for (const NodeFileData::Element& child : element.children)
+            node->addChild(build(child));
         return node;
-    }
-
-    void addChannel(pugi::xml_node element, Node& node, const Channel& channel)
-    {
-        channel.set(node, number(element, channel.name, channel.initial));
-        Track track{&node, &channel};
-        for (const pugi::xml_node key : element.children("key")) {
-            if (key.attribute(channel.name))
-                track.keys[std::max(number(key, "time"), 0.0f)] = number(key, channel.name, channel.initial);
-        }
-        if (!track.keys.empty())
-            tracks.push_back(std::move(track));
     }
 };
 
@@ -95,17 +68,12 @@ struct Builder {
 
 std::optional<NodeFile> NodeFile::load(const std::string& path)
 {
-    const std::string xml = FileUtils::getInstance().getStringFromFile(path);
-    pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("nodes")) {
-        log("Cannot read the node file %s", path.c_str());
+    const std::optional<NodeFileData> data = NodeFileData::read(path);
+    if (!data)
         return {};
-    }
-
-    const pugi::xml_node root = document.child("nodes");
-    Builder builder{path};
-    builder.file.node = builder.build(root, 0);
-    const float duration = number(root, "duration");
+    Builder builder;
+    builder.file.node = builder.build(data->root);
+    const float duration = data->duration;
     builder.file.loop =
         act::repeatForever(act::tween(duration, [=, tracks = std::move(builder.tracks)](Node&, float t) {
             for (const Track& track : tracks)

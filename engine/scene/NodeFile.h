@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A small animated tree of nodes from a file; docs/node-files.md has the format.
+/// A small animated tree of nodes, made of what NodeFileData reads.
 struct NodeFile {
     RefPtr<Node> node;
     /// Run it on `node` to play the timeline from its start, for ever.

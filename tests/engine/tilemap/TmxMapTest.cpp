@@ -1,7 +1,6 @@
 #include "engine/tilemap/TmxMap.h"
 
-#include "tests/support/BinaryFixtures.h"
-#include "tests/support/LogCapture.h"
+#include "tests/engine/tilemap/TmxFiles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/stage/GLStage.h"
 
@@ -10,25 +9,11 @@ using namespace test;
 
 namespace {
 
-std::string mapWith(const std::string& layers)
-{
-    return R"(<map orientation="orthogonal" width="2" height="2" tilewidth="40" tileheight="40">
-        <tileset firstgid="1" source="../sets/tiles.tsx"/>)" +
-           layers + "</map>";
-}
-
-std::string layerWith(const std::string& attributes, const std::string& data)
-{
-    return "<layer name='ground'><data " + attributes + ">" + data + "</data></layer>";
-}
-
 /// Tile 1 is red with a blue top-right quarter, and tile 2 green. The file is twice as sharp as the map declares.
 struct TmxMapTest : GLStage {
     TmxMapTest()
     {
-        folder.write(
-            "sets/tiles.tsx",
-            R"(<tileset tilewidth="40" tileheight="40"><image source="tiles.png" width="80" height="40"/></tileset>)");
+        folder.write("sets/tiles.tsx", kTileset);
         Image sheet(160, 80, kRed);
         sheet.paste(Image(40, 40, kBlue), 40, 0);
         sheet.paste(Image(80, 80, kGreen), 80, 0);
@@ -41,14 +26,7 @@ struct TmxMapTest : GLStage {
 
 TEST_F(TmxMapTest, EveryEncodingDrawsTheSameTilesAndFlips)
 {
-    const std::pair<const char*, const char*> encodings[] = {
-        {"encoding='csv'", "\n1,2,\n0,2147483649\n"},
-        {"encoding='base64'", "AQAAAAIAAAAAAAAAAQAAgA=="},
-        {"encoding='base64' compression='zlib'", "\n  eJxjZGBgYGKAAEYGhgYAALwAhQ==\n"},
-        {"encoding='base64' compression='gzip'", "H4sIAAAAAAACA2NkYGBgYoAARgaGBgAeoOz7EAAAAA=="},
-        {"", "<tile gid='1'/><tile gid='2'/><tile/><tile gid='2147483649'/>"},
-    };
-    for (const auto& [attributes, data] : encodings) {
+    for (const auto& [attributes, data] : kEncodings) {
         SCOPED_TRACE(attributes);
         scene().removeAllChildren();
         TmxMap* map = add(load(mapWith(layerWith(attributes, data))));
@@ -77,23 +55,6 @@ TEST_F(TmxMapTest, ObjectsCountFromTheBottomLeftAndTileObjectsAreDrawn)
     render();
     EXPECT_EQ(inkBounds(), Rect(100, 10, 10, 10));
     EXPECT_THAT(pixel({105, 15}), looksLike({0, 127, 0, 255}));
-}
-
-TEST_F(TmxMapTest, ABadMapGivesNullAndALineThatNamesIt)
-{
-    for (const std::string& xml :
-         {mapWith(layerWith("encoding='csv'", "1,2,3")),
-          mapWith(layerWith("encoding='base64' compression='zlib'", "AQAAAAIA")),
-          mapWith("<tileset source='absent.tsx'/>"),
-          std::string("<map orientation='orthogonal' width='99999' height='99999' tilewidth='1' tileheight='1'/>")}) {
-        const LogCapture log;
-        EXPECT_FALSE(load(xml)) << xml;
-        EXPECT_EQ(log.count("page.tmx"), 1) << xml;
-    }
-    forEachTruncation(mapWith(layerWith("encoding='csv'", "1,2,99,1")), [&](std::string_view cut) {
-        const LogCapture log;
-        EXPECT_FALSE(load(cut));
-    });
 }
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr uint8_t kOpaque = 255;
 MyXMLVisitor::TagDescription styleTag(ValueMap keys, std::map<std::string, std::string> keysByAttribute = {})
 {
     return {true, [=](const ValueMap& attributes) {
-                RichText::TagResult result{keys};
+                RichTagResult result{keys};
                 for (const auto& [attribute, value] : attributes)
                     if (const std::string* key = valueAt(keysByAttribute, attribute))
                         result.keys[*key] = value;
@@ -28,7 +28,7 @@ MyXMLVisitor::TagDescription styleTag(ValueMap keys, std::map<std::string, std::
             }};
 }
 
-RichText::TagResult imageTag(const ValueMap& attributes)
+RichTagResult imageTag(const ValueMap& attributes)
 {
     const std::string path = lookUp(attributes, "src").asString();
     if (!engine::staysInsideFolder(path))
@@ -41,7 +41,7 @@ RichText::TagResult imageTag(const ValueMap& attributes)
     return {.element = image};
 }
 
-RichText::TagResult breakTag(const ValueMap&)
+RichTagResult breakTag(const ValueMap&)
 {
     return {.element = RichElementNewLine::create(0, Color3B::white(), kOpaque)};
 }
@@ -79,7 +79,7 @@ T valueOr(const ValueMap& keys, const char* key, T fallback)
     if (!value)
         return fallback;
     if constexpr (std::is_same_v<T, Color3B>)
-        return RichText::color3BWithString(value->asString());
+        return RichTextDefaults::color3BWithString(value->asString());
     else if constexpr (std::is_same_v<T, int>)
         return value->asInt();
     else
@@ -94,8 +94,15 @@ MyXMLVisitor::Tags& MyXMLVisitor::getTags()
     return tags;
 }
 
-MyXMLVisitor::MyXMLVisitor(RichText& richText)
-    : _richText(richText), _fontElements{{{richText.getFontFace(), richText.getFontSize()}, richText.getFontColor3B()}}
+bool MyXMLVisitor::read(const std::string& markup, const RichTextDefaults& defaults, const Append& append)
+{
+    MyXMLVisitor visitor(defaults, append);
+    return engine::parseXml("<font>" + markup + "</font>", visitor);
+}
+
+MyXMLVisitor::MyXMLVisitor(const RichTextDefaults& defaults, Append append)
+    : _defaults(defaults), _append(std::move(append)), _fontElements{{{defaults.getFontFace(), defaults.getFontSize()},
+                                                                      defaults.getFontColor3B()}}
 {
     for (const auto& [name, description] : standardTags())
         getTags()[name] = description;
@@ -104,7 +111,7 @@ MyXMLVisitor::MyXMLVisitor(RichText& richText)
 void MyXMLVisitor::startElement(const std::string& name, const ValueMap& attributes)
 {
     const TagDescription tag = orEmpty(valueAt(getTags(), name));
-    const auto [keys, element] = tag.handler ? tag.handler(attributes) : RichText::TagResult();
+    const auto [keys, element] = tag.handler ? tag.handler(attributes) : RichTagResult();
     if (tag.isFontElement || !keys.empty())
         pushFontElement(keys);
     if (element)
@@ -120,7 +127,7 @@ void MyXMLVisitor::endElement(const std::string& name)
 void MyXMLVisitor::text(const std::string& text)
 {
     const Attributes& current = _fontElements.back();
-    _richText.pushBackElement(RichElementText::create(0, current.color, kOpaque, text, current));
+    _append(*RichElementText::create(0, current.color, kOpaque, text, current));
 }
 
 void MyXMLVisitor::append(RichElement& element)
@@ -130,7 +137,7 @@ void MyXMLVisitor::append(RichElement& element)
         image->setUrl(_fontElements.back().url);
     if (image || element.equalType(RichElement::Type::NewLine))
         element.setColor(_fontElements.back().color);
-    _richText.pushBackElement(&element);
+    _append(element);
 }
 
 void MyXMLVisitor::pushFontElement(const ValueMap& keys)
@@ -139,7 +146,7 @@ void MyXMLVisitor::pushFontElement(const ValueMap& keys)
     inside.applyFont(keys);
     inside.applyLine(lookUp(keys, KEY_TEXT_LINE));
     if (const Value* url = valueAt(keys, KEY_URL)) {
-        inside.applyLink(_richText);
+        inside.applyLink(_defaults);
         if (!url->asString().empty()) {
             inside.url = url->asString();
             inside.flags |= RichTextStyle::kUrl;

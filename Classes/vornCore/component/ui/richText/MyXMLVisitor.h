@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/io/XmlParser.h"
-#include "vornCore/component/ui/richText/RichText.h"
+#include "vornCore/component/ui/richText/RichElement.h"
+#include "vornCore/component/ui/richText/RichTextDefaults.h"
 
 namespace cc {
 
@@ -10,15 +11,21 @@ class MyXMLVisitor : public engine::XmlVisitor {
 public:
     struct TagDescription {
         bool isFontElement = false;
-        RichText::TagHandler handler;
+        RichTagHandler handler;
     };
     using Tags = std::map<std::string, TagDescription>;
+    /// Is given each element in its order.
+    using Append = std::function<void(RichElement& element)>;
 
     /// The tags of all rich texts.
     static Tags& getTags();
 
-    /// Puts the standard tags back, and starts in the rich text's default font.
-    explicit MyXMLVisitor(RichText& richText);
+    /// Reads markup that has no root element, in the style of `defaults`. False when it is malformed, after the
+    /// elements before the mistake.
+    static bool read(const std::string& markup, const RichTextDefaults& defaults, const Append& append);
+
+    /// Puts the standard tags back, and starts in the default font.
+    MyXMLVisitor(const RichTextDefaults& defaults, Append append);
 
     void startElement(const std::string& name, const engine::ValueMap& attributes) override;
     void endElement(const std::string& name) override;
@@ -38,7 +45,8 @@ private:
     void pushFontElement(const engine::ValueMap& keys);
     void append(RichElement& element);
 
-    RichText& _richText;
+    const RichTextDefaults& _defaults;
+    Append _append;
     std::vector<Attributes> _fontElements; ///< Never empty.
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "engine/scene/Node.h"
 
 namespace cc {
@@ -114,5 +115,13 @@ public:
     static RichElementNewLine* create(int tag, engine::Color3B color, uint8_t opacity);
     RichElementNewLine() : RichElement(Type::NewLine) {}
 };
+
+/// What a tag of markup stands for: a change of style, by the keys of RichTextKeys.h, and an element. Either may be
+/// absent.
+struct RichTagResult {
+    engine::ValueMap keys;
+    RichElement* element = nullptr;
+};
+using RichTagHandler = std::function<RichTagResult(const engine::ValueMap& attributes)>;
 
 } // namespace cc

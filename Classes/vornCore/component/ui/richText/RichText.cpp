@@ -37,8 +37,7 @@ bool RichText::initWithXML(const std::string& xml, const engine::ValueMap& defau
 {
     setDefaults(defaults);
     setOpenUrlHandler(std::move(openUrlHandler));
-    MyXMLVisitor visitor(*this);
-    return engine::parseXml("<font>" + xml + "</font>", visitor);
+    return MyXMLVisitor::read(xml, *this, [this](RichElement& element) { pushBackElement(&element); });
 }
 
 void RichText::setTagDescription(const std::string& tag, bool isFontElement, TagHandler handler)

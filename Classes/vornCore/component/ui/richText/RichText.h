@@ -10,12 +10,8 @@ namespace cc {
 class RichText : public engine::Widget, public RichTextDefaults {
 public:
     using OpenUrlHandler = std::function<void(const std::string&)>;
-    /// What a tag stands for: a change of style, by the keys of RichTextKeys.h, and an element. Either may be absent.
-    struct TagResult {
-        engine::ValueMap keys;
-        RichElement* element = nullptr;
-    };
-    using TagHandler = std::function<TagResult(const engine::ValueMap& attributes)>;
+    using TagResult = RichTagResult;
+    using TagHandler = RichTagHandler;
 
     static RichText* create() { return engine::makeInitialised<RichText>(); }
     /// Null for malformed markup.
