@@ -169,6 +169,12 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
         {{{"mode", R"("rabbits")"}, {"rabbits", rabbits}}, "the rabbits have no exit"},
         {{{"mode", R"("dig")"}}, "items: there is no jewel"},
         {{{"mode", R"("dig")"}, {"items", grid("., ., ., ., ., ., ., ., j1, j1")}}, "row 9, column 0: the jewel lies"},
+        {{{"mode", R"("dig")"},
+          {"items", grid(". ., . ., . ., . ., . ., . ., . ., . ., j1 ., e1 e1")},
+          {"portals", grid(". a, A ., . ., . ., . ., . ., . ., . ., . ., . .")}},
+         "portals: a dig field deeper than the board moves up"},
+        {{{"mode", R"("dig")"}, {"items", grid("# ., # ., # ., # ., # ., # ., # ., # ., # j1, . e1")}},
+         "items: row 9, column 0: a dig field deeper than the board has its holes in whole columns"},
     };
     for (const auto& [keys, complaint] : cases) {
         assets.source("levels/1.json", sourceWith(keys));

@@ -71,6 +71,7 @@ struct GameBoardData {
     IntCoord portalEntrance{0, 0}; ///< on an exit: where its items come from
 
     int lightUpLevel = 0;
+    int sandLevel = 0; ///< layers of sand on the floor, which no level lays
     int seaAnimal = 0; ///< the shape of the sea animal whose top left cell this is
     bool hasGoldFloor = false;
     TileConst dyeFloor = TileConst::None;

@@ -2,8 +2,15 @@
 
 #include "board/model/GameBoardLogic.h"
 #include "board/modes/ButterflyAim.h"
+#include "board/rules/falling/FallingItemLogic.h"
 
 namespace {
+
+/// Rows of ground, counted from the board's bottom, at which the field scrolls: while jewels are left, and after.
+constexpr int kLowGround = 2;
+constexpr int kLowGroundOnceWon = 3;
+/// The rows of ground that a scroll brings back, as far as the field reaches.
+constexpr int kGroundAfterScroll = 4;
 
 template <class Record>
 Grid<Record> tallField(Grid<Record> field, Grid<Record>& extra, int start, int count)
@@ -12,6 +19,18 @@ Grid<Record> tallField(Grid<Record> field, Grid<Record>& extra, int start, int c
         extra[at].row = field.rowCount() + at.row - start;
     field.appendRows(extra, start, count);
     return field;
+}
+
+/// The rows from `rows` on, renumbered from the top.
+template <class Record>
+Grid<Record> lowerRows(const Grid<Record>& field, int rows)
+{
+    Grid<Record> board;
+    for (const IntCoord at : board.positions()) {
+        board[at] = field[at + IntCoord{rows, 0}];
+        board[at].setPosition(at);
+    }
+    return board;
 }
 
 } // namespace
@@ -81,4 +100,51 @@ int DigMoveMode::getDigGroundMaxRow() const
 int DigMoveMode::getNumAvailableDigGroundRow() const
 {
     return board.extraItems.rowCount() - board.digScrollOffset;
+}
+
+bool DigMoveMode::checkScrollDigGround(Completion done)
+{
+    const int ground = getDigGroundMaxRow();
+    const int rows = std::min(getNumAvailableDigGroundRow(), kGroundAfterScroll - ground);
+    if (ground > (reachTarget() ? kLowGroundOnceWon : kLowGround) || rows <= 0) {
+        done();
+        return false;
+    }
+
+    const int start = board.digScrollOffset;
+    const Grid<GameItemData> items = getExtraItemMap(start, rows);
+    const Grid<GameBoardData> cells = getExtraBoardMap(start, rows);
+    // Before the picture starts, which may be over at once.
+    board.digScrollOffset += rows;
+    board.display().hideItemViewLayer();
+    board.display().scrollMoreDigView(items, cells,
+                                      engine::guarded(board,
+                                                      [this, start, rows, done] {
+                                                          takeUpRows(start, rows);
+                                                          done();
+                                                      }),
+                                      false);
+    return true;
+}
+
+void DigMoveMode::takeUpRows(int start, int rows)
+{
+    Grid<GameBoardData> cells = lowerRows(getExtraBoardMap(start, rows), rows);
+    for (const IntCoord at : cells.positions()) {
+        // The producers stay where they are.
+        cells[at].isProducer = board.cells[at].isProducer;
+        cells[at].producers = board.cells[at].producers;
+        board.addNeedCheckMatchPoint(at);
+    }
+    board.replaceGameItemMap(lowerRows(getExtraItemMap(start, rows), rows));
+    board.replaceGameBoardMap(std::move(cells));
+    for (const IntCoord at : board.cells.positions())
+        board.checkItemBlock(at);
+    FallingItemLogic::preUpdateHelpMap(board);
+    board.blockChanged = false;
+
+    BoardDisplay& display = board.display();
+    display.reInitByGameBoardLogic();
+    display.showItemViewLayer();
+    display.removeDigScrollView();
 }

@@ -3,8 +3,10 @@
 #include "board/model/GameBoardData.h"
 #include "board/model/GameItemData.h"
 #include "board/modes/MoveMode.h"
+#include "board/outside/Completion.h"
 
-/// The jewels on the board are to be dug out. The field's further rows are only shown, as the level opens.
+/// The jewels on the board are to be dug out. The field's further rows are shown as the level opens, and come up onto
+/// the board as its ground is dug away.
 class DigMoveMode : public MoveMode {
 public:
     using MoveMode::MoveMode;
@@ -24,7 +26,13 @@ public:
     /// How many rows high the ground stands.
     int getDigGroundMaxRow() const;
     int getNumAvailableDigGroundRow() const;
+    /// Once the ground is low and the field has rows left below the board, scrolls the field up until about four rows
+    /// of ground stand on the board again, and returns true. The rows that come up take part in the next match step;
+    /// `done` is called once they are on the board, or at once when nothing scrolls.
+    bool checkScrollDigGround(Completion done);
 
 private:
     void onPlayStarted() override;
+    /// The board's rows from `rows` on, and below them the field's next rows, become the board.
+    void takeUpRows(int start, int rows);
 };

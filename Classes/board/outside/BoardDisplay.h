@@ -38,14 +38,23 @@ public:
     /// Once a frame for each cell that has changed. A record that has not changed is null.
     virtual void syncCell(IntCoord, const GameBoardData* /*cell*/, const GameItemData* /*item*/) {}
 
-    // The level's opening
+    // The level's opening, and a dig field that scrolls
     virtual void animalStartTimeScale() {}
     /// The grids hold the whole dig field and are valid during the call.
     virtual void initDigScrollView(const Grid<GameItemData>&, const Grid<GameBoardData>&, bool /*skipFirstRow*/) {}
     virtual void startScrollInitDigView(Completion done) { done(); }
+    /// The grids hold the board's rows and the rows that come up below them, and are valid during the call. The
+    /// picture scrolls up until the last rows stand on the board's bottom.
+    virtual void scrollMoreDigView(const Grid<GameItemData>&, const Grid<GameBoardData>&, Completion done,
+                                   bool /*skipFirstRow*/)
+    {
+        done();
+    }
     virtual void removeDigScrollView() {}
     virtual void hideItemViewLayer() {}
     virtual void showItemViewLayer() {}
+    /// The board has replaced its grids: every cell is drawn anew.
+    virtual void reInitByGameBoardLogic() {}
 
     // Touches and the hint
     virtual void playAnimalTouchEffect(IntCoord, float /*scale*/, bool /*immediate*/) {}

@@ -12,8 +12,9 @@ StableStateMachine::States StableStateMachine::makeStates()
 }
 
 StableStateMachine::StableStateMachine(GameBoardLogic& board)
-    : _board(board), _chain(makeStates<DyeFloorState, ConveyorFloorState, TransmissionState, BlackCuteBallState,
-                                       FurballTransferState, InactiveBlockerState, FlipFloorState, NeedRefreshState>()),
+    : _board(board),
+      _chain(makeStates<DyeFloorState, ConveyorFloorState, TransmissionState, BlackCuteBallState, FurballTransferState,
+                        InactiveBlockerState, FlipFloorState, DigScrollState, NeedRefreshState>()),
       _interrupts(makeStates<SeaAnimalCollectState, CollectFloorState, DandelionState, RoostReplaceState>())
 {
 }

@@ -1,6 +1,7 @@
 #include "board/turn/StableStates.h"
 
 #include "board/model/GameBoardLogic.h"
+#include "board/modes/DigMoveMode.h"
 #include "board/modes/SeaOrderMode.h"
 #include "board/rules/falling/ItemHalfStableCheckLogic.h"
 #include "board/rules/refresh/RefreshItemLogic.h"
@@ -64,6 +65,29 @@ void InactiveBlockerState::onActionsDone()
 {
     nextState();
     machine.onEnter(false);
+}
+
+int DigScrollState::queueActions(const Done&)
+{
+    auto* mode = dynamic_cast<DigMoveMode*>(board.gameMode.get());
+    _arrived = false;
+    // The scroll may end at once, and the chain must not go on before the board has settled.
+    _scrolling = mode && mode->checkScrollDigGround([this] { _arrived = true; });
+    return _scrolling;
+}
+
+void DigScrollState::update(float)
+{
+    if (_scrolling && _arrived) {
+        _scrolling = false;
+        onComplete();
+    }
+}
+
+void DigScrollState::onExit()
+{
+    _scrolling = false;
+    BaseStableState::onExit();
 }
 
 void NeedRefreshState::tryRefresh()

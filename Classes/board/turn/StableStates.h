@@ -40,6 +40,22 @@ private:
     int tryHandleVenom(const Done& onDone);
 };
 
+/// Brings a dig field's next rows onto the board once its ground is low. The board settles before the chain goes on,
+/// since what comes up may match.
+class DigScrollState : public BaseStableState {
+public:
+    using BaseStableState::BaseStableState;
+
+    void onExit() override;
+    void update(float seconds) override;
+
+private:
+    int queueActions(const Done& onDone) override;
+
+    bool _scrolling = false;
+    bool _arrived = false; ///< the rows are on the board; the state goes on in the next frame
+};
+
 /// The chain's end: reshuffles a board without a move, and ends the turn.
 class NeedRefreshState : public BaseStableState {
 public:

@@ -81,6 +81,12 @@ void BoardPresenter::startScrollInitDigView(Completion done)
     _view.getDigStrip().startScrollInitDigView(std::move(done));
 }
 
+void BoardPresenter::scrollMoreDigView(const Grid<GameItemData>& items, const Grid<GameBoardData>& cells,
+                                       Completion done, bool skipFirstRow)
+{
+    _view.getDigStrip().scrollMoreDigView(items, cells, evenIfDropped(std::move(done)), skipFirstRow);
+}
+
 void BoardPresenter::removeDigScrollView()
 {
     _view.getDigStrip().removeDigScrollView();
@@ -96,6 +102,11 @@ void BoardPresenter::hideItemViewLayer()
 void BoardPresenter::showItemViewLayer()
 {
     _view.getItemLayer().setVisible(true);
+}
+
+void BoardPresenter::reInitByGameBoardLogic()
+{
+    _view.reInitByGameBoardLogic();
 }
 
 void BoardPresenter::playAnimalTouchEffect(IntCoord at, float scale, bool immediate)

@@ -19,9 +19,12 @@ public:
     void initDigScrollView(const Grid<GameItemData>& items, const Grid<GameBoardData>& cells,
                            bool skipFirstRow) override;
     void startScrollInitDigView(Completion done) override;
+    void scrollMoreDigView(const Grid<GameItemData>& items, const Grid<GameBoardData>& cells, Completion done,
+                           bool skipFirstRow) override;
     void removeDigScrollView() override;
     void hideItemViewLayer() override;
     void showItemViewLayer() override;
+    void reInitByGameBoardLogic() override;
 
     void playAnimalTouchEffect(IntCoord at, float scale, bool immediate) override;
     void playRabbitTouchEffect(IntCoord at) override;

@@ -44,10 +44,8 @@ TEST(SetUp, KeepsTheLowestOfTooManyGivenColours)
 
 TEST(SetUp, ColoursADigFieldAsOneTallBoard)
 {
-    LevelConfig level = textLevel(Rows(12, kOpenRow), "DigMove");
+    LevelConfig level = digLevel(Rows(kBoardRows, kOpenRow), Rows(3, kOpenRow));
     level.numberOfColours = 4;
-    level.tileGrid.resize(kBoardRows);
-    level.digTileGrid = textLevel(Rows(3, kOpenRow)).tileGrid;
     level.specialAnimalMap[10][4] = 1 << 6;
     TextBoard game(level);
     ASSERT_EQ(game->items.rowCount(), kBoardRows);

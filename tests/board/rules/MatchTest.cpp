@@ -129,6 +129,35 @@ TEST(Match, ActsOnFloorsAndFences)
     });
 }
 
+TEST(Match, TakesALayerOfSandFromUnderEachOfItsUnlockedCellsForAThousandPoints)
+{
+    const struct {
+        const char* name;
+        Rows rows;
+        std::vector<IntCoord> sand;
+        int layersTaken;
+    } cases[] = {
+        {"one cell", {"1 1 1 2"}, {{0, 1}}, 1},
+        {"every cell", {"1 1 1 2"}, {{0, 0}, {0, 1}, {0, 2}}, 3},
+        {"the second group scores no more for it", {"1 1 1 2 2 2"}, {{0, 4}}, 1},
+        {"not under a lock", {"1+lock 1 1 2"}, {{0, 0}}, 0},
+        {"not next to the group", {"1 1 1 2"}, {{0, 3}}, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        TextBoard bare(textLevel(each.rows));
+        matchAll(bare);
+        TextBoard sandy(textLevel(each.rows));
+        laySand(sandy, each.sand);
+        matchAll(sandy);
+
+        EXPECT_EQ(sandy->score - bare->score, 1000 * each.layersTaken);
+        EXPECT_EQ(countSand(sandy), 2 * int(each.sand.size()) - each.layersTaken);
+        EXPECT_EQ(countSandActions(sandy), each.layersTaken);
+        EXPECT_EQ(sandy->orderList.back().collected, each.layersTaken);
+    }
+}
+
 TEST(Match, LeavesNoBlockedHoleWhereALockedItemWas)
 {
     for (const char* item : {"coin1", "jar", "snow1", "venom"})

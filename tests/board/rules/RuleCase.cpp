@@ -19,6 +19,29 @@ void matchAll(TextBoard& board)
     EXPECT_TRUE(ItemHalfStableCheckLogic::checkAllMapWithNoMove(board.board()));
 }
 
+void laySand(TextBoard& board, const std::vector<IntCoord>& cells)
+{
+    for (const IntCoord at : cells)
+        board.cell(at).sandLevel = 2;
+    board->orderList.push_back({orders::kSand.kind, orders::kSand.subKind, 100});
+}
+
+int countSand(const TextBoard& board)
+{
+    int layers = 0;
+    for (const GameBoardData& cell : board->cells)
+        layers += cell.sandLevel;
+    return layers;
+}
+
+int countSandActions(TextBoard& board)
+{
+    int actions = 0;
+    board->destroyActions.forEach(
+        [&](const GameBoardActionDataSet& action) { actions += action.is(GameItemActionType::SandDec); });
+    return actions;
+}
+
 void expectAtRest(const TextBoard& board)
 {
     for (const IntCoord at : board->items.positions()) {

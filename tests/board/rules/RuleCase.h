@@ -28,6 +28,13 @@ Trigger hitting(IntCoord at);
 /// The runs that the board was written with are matched.
 void matchAll(TextBoard& board);
 
+/// Lays two layers of sand on each of the cells, and has the board count sand for an order. What sand queues is never
+/// finished, so such a board does not come to rest.
+void laySand(TextBoard& board, const std::vector<IntCoord>& cells);
+/// The layers of sand on the board, and the actions queued to show them go.
+int countSand(const TextBoard& board);
+int countSandActions(TextBoard& board);
+
 /// Also expects the board to be left without a moving or marked item, and with true blocked flags.
 void expectOutcomes(const std::vector<RuleCase>& cases);
 void expectAtRest(const TextBoard& board);

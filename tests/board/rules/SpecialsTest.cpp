@@ -1,6 +1,7 @@
 #include "tests/board/rules/RuleCase.h"
 
 #include "board/rules/bomb/BombItemLogic.h"
+#include "board/rules/bomb/SpecialCoverLogic.h"
 #include "board/rules/swap/SpecialMatchLogic.h"
 
 using namespace test;
@@ -88,6 +89,31 @@ TEST(Specials, DamageBlockersFloorsAndFences)
          {". . 2 . . 1 snow1"},
          300 + 40 + 100 + 200},
     });
+}
+
+TEST(Specials, TakeALayerOfSandForAThousandPointsUnlessACoinLiesOnIt)
+{
+    const Rows rows{"1- 2 3 coin1"};
+    TextBoard bare(textLevel(rows));
+    kHitFirst(bare);
+    bare.stepRules(20);
+    TextBoard sandy(textLevel(rows));
+    laySand(sandy, {{0, 1}, {0, 2}, {0, 3}});
+    kHitFirst(sandy);
+    sandy.stepRules(20);
+    EXPECT_EQ(sandy.dump(), bare.dump());
+    EXPECT_EQ(sandy->score - bare->score, 2000);
+    EXPECT_EQ(sandy.cell({0, 3}).sandLevel, 2);
+    EXPECT_EQ(countSand(sandy), 4);
+    EXPECT_EQ(countSandActions(sandy), 2);
+    EXPECT_EQ(sandy->orderList.back().collected, 2);
+
+    // Hits that melt ice under a coin leave sand there.
+    TextBoard coin(textLevel({"coin2"}));
+    laySand(coin, {{0, 0}});
+    SpecialCoverLogic::specialCoverLightUpAtPos(coin.board(), {0, 0}, 1, true);
+    EXPECT_EQ(countSand(coin), 2);
+    EXPECT_EQ(countSandActions(coin), 0);
 }
 
 TEST(Specials, Combine)

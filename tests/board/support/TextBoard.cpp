@@ -158,6 +158,25 @@ LevelConfig textLevel(const Rows& rows, const std::string& mode)
     return config;
 }
 
+const Rows kLowDigGround = {"1 1 2 1+src",
+                            "3 4 3 4",
+                            "1 1 2 1",
+                            "4 3 4 3",
+                            "6 5 6 5",
+                            "3 4 3 4",
+                            "5 6 5 6",
+                            "ground1 ground1 ground1 ground1",
+                            "jewel1 ground1 ground1 jewel1"};
+
+LevelConfig digLevel(Rows board, const Rows& below)
+{
+    board.insert(board.end(), below.begin(), below.end());
+    LevelConfig level = textLevel(board, "DigMove");
+    level.tileGrid.resize(kBoardRows);
+    level.digTileGrid = textLevel(below).tileGrid;
+    return level;
+}
+
 std::string describe(const GameItemData& item)
 {
     std::string text = describeBare(item);

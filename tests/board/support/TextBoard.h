@@ -31,6 +31,11 @@ using Rows = std::vector<std::string>;
 
 /// A level of six colours and 20 moves, with the seed 1 and stars that are out of reach.
 LevelConfig textLevel(const Rows& rows, const std::string& mode = "Classicmoves");
+/// The same in the mode "DigMove", whose field goes on below the board's nine rows.
+LevelConfig digLevel(Rows board, const Rows& below);
+/// Nine rows of four cells, whose earth and jewels stand two rows high. Swapping (0,2) and (0,3) completes the top row,
+/// and row 2 offers the same move. The top right cell is a producer.
+extern const Rows kLowDigGround;
 
 /// A cell's item and its covers in the notation above; "balloon1", "time1" and "blocker1" for the three without one.
 std::string describe(const GameItemData& item);

@@ -160,6 +160,107 @@ TEST(DropDownMode, StartsWithIngredientsInPlaceOfPlainAnimalsOnTheirProducers)
     EXPECT_THAT(TextBoard(level).dump(), ElementsAre("ing 2- ing 4"));
 }
 
+TEST(DigMoveMode, BringsTheFieldUpOnceTheGroundIsLowAndSettlesBeforeTheNextMove)
+{
+    struct HeldScroll : BoardDisplay {
+        void scrollMoreDigView(const Grid<GameItemData>& items, const Grid<GameBoardData>& cells, Completion done,
+                               bool) override
+        {
+            rows.push_back(items.rowCount());
+            EXPECT_EQ(cells.rowCount(), items.rowCount());
+            EXPECT_EQ((items[{10, 0}].row), 10);
+            scrolled = std::move(done);
+            calls.push_back("scroll");
+        }
+        void hideItemViewLayer() override { calls.push_back("hide"); }
+        void showItemViewLayer() override { calls.push_back("show"); }
+        void reInitByGameBoardLogic() override { calls.push_back("rebuild"); }
+        void removeDigScrollView() override { calls.push_back("remove"); }
+
+        std::vector<int> rows;
+        std::vector<std::string> calls;
+        Completion scrolled;
+    } display;
+    OpenBoard game(digLevel(kLowDigGround, {"ground2 ground2 ground2 ground2", "4 3 4 3", "5 5 6 5"}));
+    game->setDisplay(&display);
+    display.calls.clear();
+
+    ASSERT_TRUE(game->trySwapItem({0, 2}, {0, 3}));
+    game.step(200);
+    ASSERT_THAT(display.rows, ElementsAre(11));
+    EXPECT_FALSE(game->isWaitingOperation);
+    EXPECT_EQ(game.row(0), ". . . 2") << "the field moves only when the picture has";
+    display.scrolled();
+    game.rest();
+    EXPECT_THAT(display.calls, ElementsAre("hide", "scroll", "rebuild", "show", "remove"));
+    EXPECT_EQ(game->digScrollOffset, 2);
+    EXPECT_EQ(game.row(0), "1 1 2 1");
+    EXPECT_EQ(game.row(6), "jewel1 ground1 ground1 jewel1");
+    EXPECT_EQ(game.row(7), "ground2 ground2 ground2 ground2");
+    EXPECT_EQ(game.row(8), "4 3 4 3");
+    EXPECT_EQ(game.item({8, 1}).position(), (IntCoord{8, 1}));
+    EXPECT_EQ(game.cell({8, 1}).position(), (IntCoord{8, 1}));
+    EXPECT_TRUE(game.cell({0, 3}).isProducer) << "the producers stay where they are";
+    EXPECT_FALSE(game.cell({2, 3}).isProducer);
+
+    // The next move leaves the ground four rows high.
+    game.swap({0, 2}, {0, 3});
+    EXPECT_THAT(display.rows, ElementsAre(11));
+}
+
+TEST(DigMoveMode, PlaysTheSameScrollWithoutADisplay)
+{
+    const LevelConfig level = digLevel(kLowDigGround, {"ground2 ground2 ground2 ground2", "5 5 5 6"});
+    OpenBoard timed(level);
+    timed.matchFirstRow();
+    EXPECT_EQ(timed.row(7), "ground1 ground1 ground1 ground2") << "the rows that come up are matched";
+    EXPECT_EQ(timed.row(8), ". . . 6");
+
+    TextBoard bare(level);
+    bare->setDisplay(nullptr);
+    bare.open();
+    bare.swap({0, 2}, {0, 3});
+    EXPECT_EQ(bare.dump(), timed.dump());
+    EXPECT_LT(bare.frames(), timed.frames());
+}
+
+TEST(DigMoveMode, ScrollsWhenTheGroundIsLowBringingItBackToFourRows)
+{
+    const Rows field(7, "1 2 3 4");
+    const struct {
+        Rows ground;
+        int rowsBelow;
+        int scrolledBefore;
+        bool isWon;
+        int scrolled;
+    } cases[] = {
+        {{"ground1", "jewel1"}, 3, 0, false, 2},
+        {{"1", "jewel1"}, 5, 0, false, 3},
+        {{"ground1", "jewel1"}, 1, 0, false, 1},
+        {{"ground1", "jewel1"}, 3, 3, false, 0},
+        {{"1", "1"}, 5, 0, true, 4},
+        {{"ground1", "jewel1", "4"}, 3, 0, false, 0},
+        {{"ground1", "1", "jewel1"}, 3, 0, true, 1},
+        {{"ground1", "1", "jewel1", "4"}, 3, 0, true, 0},
+    };
+    for (const auto& each : cases) {
+        Rows rows(field.begin(), field.begin() + kBoardRows - int(each.ground.size()));
+        rows.insert(rows.end(), each.ground.begin(), each.ground.end());
+        TextBoard game(digLevel(rows, Rows(each.rowsBelow, "ground3")));
+        game->setDisplay(nullptr);
+        game->digScrollOffset = each.scrolledBefore;
+        if (each.isWon)
+            game->digTargetsLeft = 0;
+        auto& mode = dynamic_cast<DigMoveMode&>(*game->gameMode);
+
+        int calls = 0;
+        EXPECT_EQ(mode.checkScrollDigGround([&] { ++calls; }), each.scrolled > 0) << rows.back();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(game->digScrollOffset, each.scrolledBefore + each.scrolled);
+        EXPECT_EQ(game.dump().back(), each.scrolled > 0 ? "ground3" : each.ground.back());
+    }
+}
+
 TEST(Butterflies, AimAtTheTargetThenAtObstaclesThenAtAnything)
 {
     const struct {

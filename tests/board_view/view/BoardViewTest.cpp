@@ -230,6 +230,25 @@ TEST_F(BoardView, AScrollDownTheDigFieldTakesItsTimeForEachRow)
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(BoardView, TheDigFieldComesUpInPlaceOfTheBoardAndIsThenBuiltIntoIt)
+{
+    // After the swap a move is left, and no reshuffle redraws the board.
+    ViewedLevel level(digLevel(kLowDigGround, {"ground2 ground2 ground2 ground2", "4 3 4 3"}));
+    ASSERT_TRUE(level.runToRest());
+    ASSERT_TRUE(level.view().trySwapItem({0, 2}, {0, 3}));
+    for (int frame = 0; frame < 120 && level.view().getItemLayer().isVisible(); ++frame)
+        level.step();
+    EXPECT_FALSE(level.view().getItemLayer().isVisible());
+    EXPECT_EQ(level.view().getDigStrip().getChildrenCount(), 1);
+    EXPECT_FALSE(level.view().isTakingTouches());
+
+    expectSettled(level);
+    EXPECT_EQ(level.board().digScrollOffset, 2);
+    EXPECT_EQ((level.board().items[{0, 2}].color), AnimalTypeConfig::Color2) << "no reshuffle";
+    EXPECT_EQ(level.view().getDigStrip().getChildrenCount(), 0);
+    EXPECT_TRUE(level.view().getItemLayer().isVisibleInTree());
+}
+
 TEST_F(BoardView, LooseEffectsShowAndThenRemoveThemselves)
 {
     ViewedLevel level(textLevel(kSmallBoard));

@@ -116,13 +116,35 @@ void checkRabbits(const Level& level, const Json& source)
         source["rabbits"].fail("no producer makes them");
 }
 
+/// The rows below the board move up onto it as its ground is dug away. Its outline and its producers stay where they
+/// are, and so would portals, belts and links.
+void checkDeepField(const Level& level, const Json& source)
+{
+    if (level.rows <= kBoardRows)
+        return;
+    const std::pair<const char*, bool> leftBehind[] = {
+        {"portals", !level.portals.empty()},
+        {"belts", level.count(family::kConveyors) > 0},
+        {"links", !level.links.empty()},
+    };
+    for (const auto& [key, isPresent] : leftBehind)
+        if (isPresent)
+            source[key].fail("a dig field deeper than the board moves up, and would leave it behind");
+    for (int row = 1; row < level.rows; ++row)
+        for (int col = 0; col < level.columns; ++col)
+            if (level.cells.contains({row, col}) != level.cells.contains({0, col}))
+                TextGrid::failAt(source["items"], {row, col},
+                                 "a dig field deeper than the board has its holes in whole columns, since it moves up");
+}
+
 void checkJewels(const Level& level, const Json& source)
 {
     if (level.count(family::kJewels) == 0)
         source["items"].fail("there is no jewel to dig for");
     for (const auto& [at, cell] : level.cells)
         if (at.row >= kBoardRows && cell.hasAny(family::kJewels))
-            TextGrid::failAt(source["items"], at, "the jewel lies below the board, out of reach");
+            TextGrid::failAt(source["items"], at, "the jewel lies below the board, where the target does not count it");
+    checkDeepField(level, source);
 }
 
 void checkTargets(const Level& level, const Json& source)

@@ -17,6 +17,10 @@ public:
         _digRows = items.rowCount() - kBoardRows;
     }
     void startScrollInitDigView(Completion done) override { play(kDigScrollPerRow * float(_digRows), done); }
+    void scrollMoreDigView(const Grid<GameItemData>& items, const Grid<GameBoardData>&, Completion done, bool) override
+    {
+        play(kDigScrollPerRow * float(items.rowCount() - kBoardRows), done);
+    }
 
     void playVenomSpread(IntCoord, IntCoord, GameItemType, Completion done) override { play(kSkeleton, done); }
     void playFurballTransfer(IntCoord, IntCoord, GameItemFurballType, Completion done) override

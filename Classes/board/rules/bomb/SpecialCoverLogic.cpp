@@ -23,6 +23,12 @@ void doEffectLightUpAtPos(GameBoardLogic& board, IntCoord at, float power)
     damage::meltIce(board, at);
 }
 
+void doEffectSandAtPos(GameBoardLogic& board, IntCoord at)
+{
+    board.addScoreAction(ScoreCountLogic::kSandLayerPoints, at);
+    damage::removeSand(board, at);
+}
+
 void doEffectHoneyPuddleAtPos(GameBoardLogic& board, IntCoord at, float power)
 {
     ScoreCountLogic::addScoreToTotal(board, scaled(kFloorPoints, power));
@@ -111,6 +117,8 @@ void SpecialCoverLogic::specialCoverLightUpAtPos(GameBoardLogic& board, IntCoord
 {
     if (_canEffectLightUpAt(board, at, evenUnderCoin))
         doEffectLightUpAtPos(board, at, power);
+    if (_canEffectSandAtPos(board, at, evenUnderCoin))
+        doEffectSandAtPos(board, at);
     if (_canEffectHoneyPuddleAtPos(board, at, evenUnderCoin))
         doEffectHoneyPuddleAtPos(board, at, power);
 }
@@ -180,6 +188,11 @@ void SpecialCoverLogic::effectBlockerAt(GameBoardLogic& board, IntCoord at, Cove
 bool SpecialCoverLogic::_canEffectLightUpAt(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin)
 {
     return hasIceFloors(board.modeId) && isFloorExposed(board, at, evenUnderCoin) && board.cells[at].lightUpLevel > 0;
+}
+
+bool SpecialCoverLogic::_canEffectSandAtPos(const GameBoardLogic& board, IntCoord at, bool /*evenUnderCoin*/)
+{
+    return isFloorExposed(board, at, false) && board.cells[at].sandLevel > 0;
 }
 
 bool SpecialCoverLogic::_canEffectHoneyPuddleAtPos(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin)

@@ -24,7 +24,7 @@ struct CoverHit {
 /// What a special or a prop does to everything at a cell but the item itself.
 class SpecialCoverLogic {
 public:
-    /// The floors: a layer of ice, a honey puddle.
+    /// The floors: a layer of ice, of sand, a honey puddle.
     static void specialCoverLightUpAtPos(GameBoardLogic& board, IntCoord at, float power, bool evenUnderCoin = false);
     /// The fences, the neighbours and the cover or blocker.
     static void specialCoverAtPos(GameBoardLogic& board, IntCoord at, CoverHit hit = {});
@@ -37,5 +37,7 @@ public:
 
 private:
     static bool _canEffectLightUpAt(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin);
+    /// A coin shields sand from every hit, `evenUnderCoin` or not.
+    static bool _canEffectSandAtPos(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin);
     static bool _canEffectHoneyPuddleAtPos(const GameBoardLogic& board, IntCoord at, bool evenUnderCoin);
 };

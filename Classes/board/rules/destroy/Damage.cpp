@@ -45,6 +45,13 @@ void removeHoneyPuddle(GameBoardLogic& board, IntCoord at)
     queueFloorChange(board, Kind::HoneyPuddleDec, at);
 }
 
+void removeSand(GameBoardLogic& board, IntCoord at)
+{
+    --board.cells[at].sandLevel;
+    queueDestroy(board, Kind::SandDec, GameBoardActionDataSet::kHandshakeFrames, at);
+    board.tryDoOrderList(at, orders::kSand);
+}
+
 bool canBreakFence(const GameBoardLogic& board, IntCoord at, TileSide side)
 {
     return board.cells[at].fence.isBreakable(side) && board.sideEffects.has(at, side);

@@ -14,6 +14,8 @@ inline constexpr int kBlackBallPoints = 5;
 
 void meltIce(GameBoardLogic& board, IntCoord at);
 void removeHoneyPuddle(GameBoardLogic& board, IntCoord at);
+/// Takes one layer off the cell's sand.
+void removeSand(GameBoardLogic& board, IntCoord at);
 /// Whether a hit is recorded on this side of the cell, and a fence there can break.
 bool canBreakFence(const GameBoardLogic& board, IntCoord at, TileSide side);
 void breakFence(GameBoardLogic& board, IntCoord at, TileSide side);

@@ -47,6 +47,14 @@ bool doEffectToLightUp(GameBoardLogic& board, IntCoord at)
     return melts;
 }
 
+bool doEffectSandAtPos(GameBoardLogic& board, IntCoord at)
+{
+    const bool goes = board.cells[at].sandLevel > 0 && !board.items[at].hasLock();
+    if (goes)
+        damage::removeSand(board, at);
+    return goes;
+}
+
 bool doEffectHoneyPuddle(GameBoardLogic& board, IntCoord at)
 {
     const bool goes = board.cells[at].honeyPuddle != TileConst::None && !board.items[at].hasLock();
@@ -58,6 +66,7 @@ bool doEffectHoneyPuddle(GameBoardLogic& board, IntCoord at)
 void hitFloors(GameBoardLogic& board, IntCoord at, GroupTally& tally)
 {
     tally.coverEffectCount += doEffectToLightUp(board, at);
+    tally.sandCount += doEffectSandAtPos(board, at);
     tally.coverEffectCount += doEffectHoneyPuddle(board, at);
     tally.goldTouch |= board.cells[at].hasGoldFloor;
 }

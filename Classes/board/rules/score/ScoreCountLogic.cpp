@@ -66,6 +66,7 @@ int ScoreCountLogic::getScoreWithSpecialTypeCombine(AnimalTypeConfig special)
 int ScoreCountLogic::getGroupScore(const GroupTally& tally, int combo)
 {
     return (tally.balloonCount + tally.crystalCount) * kRareItemPoints + tally.specialBombScore +
+           tally.sandCount * kSandLayerPoints +
            (tally.comboItemCount * kAnimalPoints + tally.coverEffectCount * kCoverEffectPoints) * combo +
            getScoreWithSpecialTypeCombine(tally.special);
 }

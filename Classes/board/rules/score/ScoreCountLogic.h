@@ -14,12 +14,16 @@ struct GroupTally {
     int balloonCount = 0;
     int specialBombScore = 0;
     int coverEffectCount = 0; ///< ice layers, honey puddles and fences removed
+    int sandCount = 0;        ///< layers of sand removed
     bool goldTouch = false;   ///< one of its cells has the gold floor
 };
 
 /// The score tables, and the combo: the number of match groups that one move has made.
 class ScoreCountLogic {
 public:
+    /// What a layer of sand is worth, to a match group and to a special's hit alike.
+    static constexpr int kSandLayerPoints = 1000;
+
     static void addScoreToTotal(GameBoardLogic& board, int points);
 
     /// What an item that a bomb removes is worth, before the bomb's factor.
