@@ -38,6 +38,38 @@ function(tarnaby_module name)
     set_target_properties(${name} PROPERTIES TARNABY_VISIBLE_FOLDERS "${visible}")
     set_property(GLOBAL APPEND_STRING PROPERTY TARNABY_LAYERING
                  "check_module(${name} \"${arg_FOLDERS}\" \"${visible}\")\n")
+
+    tarnaby_glob(headers "*.h" ${arg_FOLDERS})
+    tarnaby_check_headers(${name} ${headers})
+endfunction()
+
+# tarnaby_check_headers(<target> <header>...)
+#
+# Adds to the target `headers` a source for each header that includes that header and nothing else, compiled as
+# <target> compiles its own sources. It fails where a header leans on what its includers happen to include first. The
+# objects are never linked.
+function(tarnaby_check_headers owner)
+    if(NOT TARGET headers)
+        add_custom_target(headers)
+    endif()
+    set(sources)
+    foreach(header ${ARGN})
+        cmake_path(ABSOLUTE_PATH header)
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${header})
+        set(source ${PROJECT_BINARY_DIR}/headers/${name}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${name}\"\n")
+        list(APPEND sources ${source})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+
+    # What <target> links, private or not, marks the folders of outside libraries as the system's, as for <target>.
+    add_library(${owner}-headers OBJECT EXCLUDE_FROM_ALL ${sources})
+    target_link_libraries(${owner}-headers PRIVATE $<TARGET_PROPERTY:${owner},LINK_LIBRARIES>)
+    target_include_directories(${owner}-headers PRIVATE $<TARGET_PROPERTY:${owner},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${owner}-headers PRIVATE $<TARGET_PROPERTY:${owner},COMPILE_DEFINITIONS>)
+    add_dependencies(headers ${owner}-headers)
 endfunction()
 
 # Adds the build step that holds every module to its USES list.

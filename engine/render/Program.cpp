@@ -62,20 +62,27 @@ void main()
 
 constexpr int kMaxMessageLength = 512;
 
+/// Whether GL reports `status` of the shader or program. If not, logs `failure` with what GL says of it.
+bool succeeded(GLuint object, GLenum status, decltype(&glGetShaderiv) getParameter,
+               decltype(&glGetShaderInfoLog) getInfoLog, const char* failure)
+{
+    GLint value = GL_FALSE;
+    getParameter(object, status, &value);
+    if (!value) {
+        char message[kMaxMessageLength] = "";
+        getInfoLog(object, sizeof message, nullptr, message);
+        log("%s: %s", failure, message);
+    }
+    return value;
+}
+
 void attachShader(GLuint program, GLenum type, const std::string& source)
 {
     const GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char message[kMaxMessageLength] = "";
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        log("Cannot compile a shader: %s", message);
-    }
+    succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "Cannot compile a shader");
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -147,15 +154,7 @@ bool Program::build()
     glBindAttribLocation(program, kColorAttribute, "a_color");
     glBindAttribLocation(program, kTexCoordAttribute, "a_texCoord");
     glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[kMaxMessageLength] = "";
-        glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        log("Cannot link a program: %s", message);
-    }
-    return linked;
+    return succeeded(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "Cannot link a program");
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "board/rules/bomb/SpecialCoverLogic.h"
 #include "board/rules/swap/SpecialMatchLogic.h"
 
+#include <gmock/gmock.h>
+
 using namespace test;
 using namespace orders;
 
@@ -217,6 +219,24 @@ TEST(Specials, TakeEachItemOnceAndNothingElse)
          {"# # # # # # # # .", ". . # # # # # # ing"},
          5000 + 150 + 100},
     });
+}
+
+TEST(Specials, SoundTheirBlasts)
+{
+    struct Blast {
+        const char* row;
+        Trigger trigger;
+        const char* sound;
+    };
+    for (const Blast& each : {Blast{"1- 2", kHitFirst, "sounds/battle_cross.mp3"},
+                              {"1| 2", kHitFirst, "sounds/battle_cross.mp3"},
+                              {"1* 2", kHitFirst, "sounds/battle_bomb_small.mp3"},
+                              {"1* 2*", kSwapFirstTwo, "sounds/battle_bomb_big.mp3"}}) {
+        TextBoard board{each.row};
+        each.trigger(board);
+        board.settle();
+        EXPECT_THAT(board.services.sounds, testing::Contains(each.sound)) << each.row;
+    }
 }
 
 TEST(Specials, ASweepCoversOneCellAFrame)

@@ -10,28 +10,15 @@ using enum GameItemActionType;
 namespace plans {
 namespace {
 
-void runGameItemActionBombSpecialLine(GameBoardLogic& board, Plan& plan)
-{
-    board.effects().playBlast(BlastEffect::Line, plan.cellA);
-    board.playSound("sounds/battle_cross.mp3");
-}
+/// In the order of BlastEffect.
+constexpr const char* kBlastSounds[] = {"sounds/battle_cross.mp3", "sounds/battle_cross.mp3",
+                                        "sounds/battle_bomb_small.mp3", "sounds/battle_bomb_big.mp3"};
 
-void runGameItemActionBombSpecialColumn(GameBoardLogic& board, Plan& plan)
+template <BlastEffect effect>
+void runGameItemActionBombSpecialBlast(GameBoardLogic& board, Plan& plan)
 {
-    board.effects().playBlast(BlastEffect::Column, plan.cellA);
-    board.playSound("sounds/battle_cross.mp3");
-}
-
-void runGameItemActionBombSpecialWrap(GameBoardLogic& board, Plan& plan)
-{
-    board.effects().playBlast(BlastEffect::Wrap, plan.cellA);
-    board.playSound("sounds/battle_bomb_small.mp3");
-}
-
-void runGameItemActionBombSpecialWrapWrap(GameBoardLogic& board, Plan& plan)
-{
-    board.effects().playBlast(BlastEffect::WrapWrap, plan.cellA);
-    board.playSound("sounds/battle_bomb_big.mp3");
+    board.effects().playBlast(effect, plan.cellA);
+    board.playSound(kBlastSounds[toInt(effect)]);
 }
 
 void runGameItemActionBombSpecialColor(GameBoardLogic& board, Plan& plan)
@@ -64,10 +51,10 @@ void runGameItemActionBombButterflyButterfly(GameBoardLogic& board, Plan& plan)
 
 /// How each kind starts.
 constexpr KindStep kStarts[] = {
-    {RowSweep, runGameItemActionBombSpecialLine},
-    {ColumnSweep, runGameItemActionBombSpecialColumn},
-    {WrapBlast, runGameItemActionBombSpecialWrap},
-    {WrapWrap, runGameItemActionBombSpecialWrapWrap},
+    {RowSweep, runGameItemActionBombSpecialBlast<BlastEffect::Line>},
+    {ColumnSweep, runGameItemActionBombSpecialBlast<BlastEffect::Column>},
+    {WrapBlast, runGameItemActionBombSpecialBlast<BlastEffect::Wrap>},
+    {WrapWrap, runGameItemActionBombSpecialBlast<BlastEffect::WrapWrap>},
     {ColorClear, runGameItemActionBombSpecialColor},
     {ColorLine, runGameItemActionBombSpecialColor},
     {ColorWrap, runGameItemActionBombSpecialColor},
