@@ -26,8 +26,13 @@ int getLastLevel()
 
 int getStars(int level)
 {
+    return getStars(level, UserManager::getInstance().getUserScore(level));
+}
+
+int getStars(int level, int score)
+{
     const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(level);
-    return meta ? meta->getStars(UserManager::getInstance().getUserScore(level)) : 0;
+    return meta ? meta->getStars(score) : 0;
 }
 
 int getTeachingLevelCount()

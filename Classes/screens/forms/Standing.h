@@ -12,6 +12,8 @@ int getTopLevel();
 int getLastLevel();
 /// For the level's best score.
 int getStars(int level);
+/// For that score in the level; 0 for a level that does not exist.
+int getStars(int level, int score);
 
 int getTeachingLevelCount();
 /// How far the top level lies beyond the teaching levels: 1 for the first level after them, 0 or less within them.

@@ -59,8 +59,7 @@ void UIFormWin::playBossWin()
 
 void UIFormWin::playStars()
 {
-    const LevelMapMeta* meta = LevelMapManager::getInstance()->getMeta(_level);
-    const int stars = meta ? meta->getStars(_bestScore) : 0;
+    const int stars = standing::getStars(_level, _bestScore);
     if (stars > 0)
         effects::playSound("sounds/winstar_" + std::to_string(stars) + ".mp3");
 
