@@ -87,6 +87,9 @@ void Director::shutDown()
     drainReleasePool();
     KeyValueStore::getInstance().flush();
     _ending = false;
+    _animating = true;
+    _interval = kFrameTime;
+    _totalFrames = 0;
 }
 
 } // namespace engine
