@@ -92,6 +92,7 @@ endfunction()
 function(tarnaby_test_support build_folder)
     set(folder ${PROJECT_SOURCE_DIR}/tests/support)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     add_library(test_support STATIC ${sources})
     target_link_libraries(test_support PUBLIC engine_core GTest::gmock)
     set_source_files_properties(${folder}/Paths.cpp PROPERTIES COMPILE_DEFINITIONS
@@ -141,6 +142,8 @@ function(tarnaby_fresh_state program)
     endwhile()
 endfunction()
 
+set(TARNABY_TEST_SEED 1229 CACHE STRING "The seed with which each test program shuffles its cases")
+
 # tarnaby_tests(<name> FOLDERS <folder>... LINK <library>... [NEEDS <target>...])
 #
 # Builds <name>-tests from the sources in the folders, and <name>-bench from those named *Bench.cpp. Each case of a test
@@ -158,8 +161,9 @@ function(tarnaby_tests name)
         tarnaby_fresh_state(${name}-tests ${arg_LINK} test_main)
         # Optimising a test takes far longer than running it.
         target_compile_options(${name}-tests PRIVATE $<$<CONFIG:Release>:-O0>)
-        gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                             NO_PRETTY_VALUES)
+        # The whole program in one process, its cases shuffled with a fixed seed, so that a case that leans on another,
+        # or leaves something behind, fails here and not only for whoever runs the program by hand.
+        add_test(NAME ${name} COMMAND ${name}-tests --gtest_shuffle --gtest_random_seed=${TARNABY_TEST_SEED})
         add_dependencies(tests ${name}-tests)
     endif()
     if(benchmarks AND TARGET benchmarks)

@@ -49,6 +49,7 @@ public:
 
 private:
     Director();
+    void scheduleOwnUpdate();
     void switchScene();
     void leaveRunningScene();
 

@@ -1,6 +1,8 @@
 // The engine's scenes, input and caches.
 #include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/ImagePrefetcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureBudget.h"
 #include "engine/render/TextureCache.h"
@@ -13,6 +15,8 @@ using namespace engine;
 
 void endScenes()
 {
+    // Nothing of the last case may run on, not even what needs no owner, such as a loader.
+    Scheduler::getInstance().clear();
     Director::getInstance().shutDown();
 }
 
@@ -24,6 +28,7 @@ void reset()
     EventDispatcher::getInstance().removeAllListeners();
     SpriteFrameCache::getInstance().removeSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
+    ImagePrefetcher::getInstance().clear();
     TextureBudget::getInstance().setLimit(TextureBudget::kDefaultBytes);
     drainReleasePool();
 }
