@@ -132,7 +132,8 @@ endfunction()
 # case starts as in a new process.
 function(tarnaby_fresh_state program)
     set(parts engine_core CoreState engine_io FilesState engine_audio AudioState engine EngineState
-              engine_java JavaState board BoardState vornCore FrameworkState platform PlatformState screens GameState)
+              engine_java JavaState board BoardState vornCore FrameworkState vornCore FrameworkDataState
+              readers FrameworkDataState platform PlatformState screens GameState)
     tarnaby_link_closure(closure ${ARGN})
     while(parts)
         list(POP_FRONT parts part file)

@@ -11,13 +11,20 @@ class FreshState {
 public:
     /// The order in which they are put back: first the scenes end, as when a host shuts down; then the game goes before
     /// the framework that it stands on, and so on down to the engine's core.
-    enum class Layer { Scenes, Game, Platform, Framework, Board, Engine, Audio, Files, Core };
+    enum class Layer { Scenes, Game, Platform, Framework, FrameworkData, Board, Engine, Audio, Files, Core };
     using Reset = void (*)();
 
     /// Returns true, so that a file can add its reset as it is loaded.
     static bool add(Layer layer, Reset reset);
     /// Runs every reset, layer by layer.
     static void restore();
+
+    /// Destroys each of these singletons, in this order, for the next use to build it anew.
+    template <class... Singletons>
+    static void resetEach()
+    {
+        (Singletons::resetInstance(), ...);
+    }
 };
 
 } // namespace test

@@ -1,43 +1,27 @@
-// The framework's managers and its settings for all particles, clips and maps.
+// The framework's managers and its settings for all particles, clips and maps; those of its data come after them.
 #include "tests/support/FreshState.h"
 #include "vornCore/component/action/ActionCreatorRegistry.h"
 #include "vornCore/component/action/GameActionLibrary.h"
 #include "vornCore/component/animation/clip/ClipAniPlayer.h"
 #include "vornCore/component/animation/clip/EncryptManager.h"
-#include "vornCore/component/base/GlobleConfig.h"
 #include "vornCore/component/camera/CameraManager.h"
 #include "vornCore/component/camera/GameCameraManager.h"
-#include "vornCore/component/data/FileEncryptManager.h"
-#include "vornCore/component/editorData/EditorDataManager.h"
-#include "vornCore/component/editorData/SceneCommonDataManager.h"
-#include "vornCore/component/language/MultiLanguageManager.h"
 #include "vornCore/component/map/MapManager.h"
 #include "vornCore/component/object/GameObjectManager.h"
-#include "vornCore/component/object/SceneDataManager.h"
 #include "vornCore/component/particle/ExtendParticleDataManager.h"
-#include "vornCore/component/particle/ParticleDataManager.h"
 #include "vornCore/component/particle/emitter/ExtendParticleSystem.h"
-#include "vornCore/component/resource/ResourceManager.h"
 #include "vornCore/component/runData/RunDataManager.h"
 #include "vornCore/component/scene/GameStateManager.h"
 #include "vornCore/component/shader/ShaderManager.h"
-#include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/storage/SQLite.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/input/ControlManager.h"
 #include "vornCore/component/ui/media/UIVideoPlayBoxCache.h"
-#include "vornCore/component/ui/teach/TeachDataManager.h"
 #include "vornCore/component/ui/teach/TeachManager.h"
 
 namespace {
 
 using namespace cc;
-
-template <class... Managers>
-void resetEach()
-{
-    (Managers::resetInstance(), ...);
-}
 
 void resetSettings()
 {
@@ -52,12 +36,11 @@ void resetSettings()
 
 void reset()
 {
-    // Those that hold nodes or what others read go first.
-    resetEach<TeachManager, UIManager, ControlManager, UIVideoPlayBoxCache, GameObjectManager, GameStateManager,
-              MapManager, GameCameraManager, CameraManager, SoundManager, ResourceManager, TeachDataManager,
-              SceneDataManager, SceneCommonDataManager, EditorDataManager, vorn::RunDataManager, GameActionLibrary,
-              ActionCreatorRegistry, ExtendParticleDataManager, ParticleDataManager, ShaderManager,
-              MultiLanguageManager, EncryptManager, FileEncryptManager, SQLInstance, GlobleConfig>();
+    // Those that hold nodes go first.
+    test::FreshState::resetEach<TeachManager, UIManager, ControlManager, UIVideoPlayBoxCache, GameObjectManager,
+                                GameStateManager, MapManager, GameCameraManager, CameraManager, vorn::RunDataManager,
+                                GameActionLibrary, ActionCreatorRegistry, ExtendParticleDataManager, ShaderManager,
+                                EncryptManager, SQLInstance>();
     resetSettings();
 }
 
