@@ -289,6 +289,7 @@ TEST_F(GameForm, ARestingBoardIsCheapAndNothingItShowsIsMissing)
     form().playRefreshEffect();
     form().showComboBanner("combo_5", "combo_02");
     form().playBonusStepAnimation({2, 2}, [&] { arrived = true; });
+    form().playBonusStepAnimation({2, 3}, {});
     driver.frames(60);
     form().removeMoveEffect();
     EXPECT_TRUE(arrived);
