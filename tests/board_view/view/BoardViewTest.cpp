@@ -3,6 +3,7 @@
 #include "board_view/effects/PropsView.h"
 #include "board_view/item/ItemView.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "tests/board/support/SoakLevels.h"
 #include "tests/board/support/TextBoard.h"
@@ -191,6 +192,36 @@ TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
     ASSERT_TRUE(level.runToRest());
     ASSERT_TRUE(level.view().trySwapItem({1, 1}, {2, 1}));
     expectSettled(level);
+}
+
+TEST_F(BoardView, ABeltMoveThatEndsUnansweredStopsNoLaterRedraw)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("2+beltR 3+beltR 4+beltR 2");
+    LevelConfig config = textLevel(rows);
+    config.moveLimit = 4;
+    ViewedLevel level(config);
+    const LogCapture expiry;
+    bool cut = false;
+    level.frame = [&] {
+        engine::Director::getInstance().step();
+        level.board().gameActions.forEach([&](GameBoardActionDataSet& action) {
+            if (cut || !action.is(GameItemActionType::ConveyorFloor) || action.phase != ActionPhase::Running)
+                return;
+            action.countdown = -1; // it ends in the next frame, without its rebuild step
+            cut = true;
+        });
+    };
+    int rests = 0;
+    // The move that ended so has left its own cell behind; the next moves of the belt mend it.
+    EXPECT_TRUE(level.play(Bot::Style::Greedy, [&] {
+        if (++rests > 2) {
+            EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty()) << "rest " << rests;
+        }
+    }));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(expiry.count("was not answered in time"), 1);
+    EXPECT_EQ(rests, config.moveLimit);
 }
 
 TEST_F(BoardView, AnIngredientIsReportedAlsoFromAnExitWithoutAHat)
