@@ -162,7 +162,9 @@ void BoardPresenter::exchangeItems(IntCoord first, IntCoord second)
 
 void BoardPresenter::playForceSwap(IntCoord first, IntCoord second, float seconds)
 {
-    slideTogether(first, second, 1, seconds);
+    // Both slide, or neither does.
+    if (cellView(first).getGameItemSprite() && cellView(second).getGameItemSprite())
+        slideTogether(first, second, 1, seconds);
 }
 
 void BoardPresenter::playPropAnimation(GamePropsActionType prop, IntCoord at)

@@ -194,6 +194,40 @@ TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
     expectSettled(level);
 }
 
+TEST_F(BoardView, ACellFollowsWhatItsItemIs)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("ing+dye 2+grey jar 3");
+    ViewedLevel level(textLevel(rows));
+    ASSERT_TRUE(level.runToRest());
+    const auto layer = [&](IntCoord at, ItemSpriteType key) { return level.view().getItemView(at).getItemSprite(key); };
+
+    // An ingredient's cell lies a step higher, floors and all.
+    EXPECT_EQ(layer({4, 0}, ItemSpriteType::DyeFloor)->getLocalZOrder(), 10);
+    EXPECT_EQ(layer({4, 0}, ItemSpriteType::Item)->getLocalZOrder(), 19);
+    EXPECT_EQ(layer({4, 1}, ItemSpriteType::Item)->getLocalZOrder(), 18);
+
+    // A furball that is built again takes the place of one that was dying there.
+    ItemView& furball = level.view().getItemView({4, 1});
+    furball.replaceItemSprite(ItemSpriteType::SpreadEffect, Node::create());
+    furball.initByItemData(level.board().items[{4, 1}]);
+    EXPECT_EQ(layer({4, 1}, ItemSpriteType::SpreadEffect), nullptr);
+    EXPECT_NE(layer({4, 1}, ItemSpriteType::Furball), nullptr);
+
+    // A honey jar is drawn anew each time that the board asks.
+    const engine::WeakPtr<Node> jar = layer({4, 2}, ItemSpriteType::Item);
+    level.board().items[{4, 2}].needViewUpdate = true;
+    level.step();
+    EXPECT_FALSE(jar);
+    EXPECT_NE(layer({4, 2}, ItemSpriteType::Item), nullptr);
+
+    // A forced swap of a cell whose item is not drawn moves neither.
+    level.view().getItemView({0, 0}).removeItemSprite(ItemSpriteType::Item);
+    level.board().display().playForceSwap({0, 0}, {0, 1}, 0.1f);
+    level.step(10);
+    EXPECT_EQ(layer({0, 1}, ItemSpriteType::Item)->getPosition(), cellCenter({0, 1}));
+}
+
 TEST_F(BoardView, ABeltMoveThatEndsUnansweredStopsNoLaterRedraw)
 {
     Rows rows = kSmallBoard;
