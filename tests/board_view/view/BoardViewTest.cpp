@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 using namespace test;
 using namespace testing;
 using engine::Node;
@@ -226,6 +228,41 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
     level.board().display().playForceSwap({0, 0}, {0, 1}, 0.1f);
     level.step(10);
     EXPECT_EQ(layer({0, 1}, ItemSpriteType::Item)->getPosition(), cellCenter({0, 1}));
+}
+
+TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    ItemView& cell = level.view().getItemView({1, 1});
+    const auto lastOverlay = [&]() -> Node* {
+        for (Node* node : std::views::reverse(level.view().getItemLayer().getChildren()))
+            if (node->getLocalZOrder() == zOrder::kOverlay)
+                return node;
+        return nullptr;
+    };
+
+    const std::pair<IntCoord, float> turns[] = {{{0, 1}, 0}, {{0, -1}, 180}, {{1, 0}, 90}, {{-1, 0}, 270}};
+    for (const auto& [direction, degrees] : turns) {
+        SCOPED_TRACE(degrees);
+        cell.showAdviseEffect(direction, true);
+        const Node* hand = lastOverlay();
+        ASSERT_NE(hand, nullptr);
+        EXPECT_NEAR(std::remainder(hand->getRotation() - degrees, 360.f), 0, 1e-3);
+        EXPECT_EQ(hand->getScaleX(), 1);
+        EXPECT_EQ(hand->getScaleY(), 1);
+        EXPECT_EQ(hand->getPosition(), cellCenter({1, 1}) + stepOffset(direction) / 2.f);
+        cell.stopAdviseEffect();
+    }
+
+    int landed = 0;
+    cell.playButterflySpreadEffect(AnimalTypeConfig::Color2, cellCenter({3, 3}), [&] { ++landed; });
+    const engine::WeakPtr<Node> butterfly = lastOverlay();
+    for (int frame = 0; frame < 60; ++frame, level.step())
+        ASSERT_EQ(butterfly->getScale(), 1) << "frame " << frame;
+    level.step(70);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(butterfly);
 }
 
 TEST_F(BoardView, ABeltMoveThatEndsUnansweredStopsNoLaterRedraw)
