@@ -67,9 +67,9 @@ TileDigJewel* TileDigJewel::create(int level)
     return jewel;
 }
 
-Node* TileDigJewel::createLayer(int) const
+Node* TileDigJewel::createLayer(int index) const
 {
-    return effects::createLoopingRig("mineral", "rock_lv01s1");
+    return effects::createLoopingRig("mineral", engine::format("rock_lv0%ds1", index + 1));
 }
 
 void TileDigJewel::playLayerEnd(Node& layer, Completion done)

@@ -84,11 +84,8 @@ TEST_F(Tiles, WhatIsMissingIsReportedAndCallsBackAtOnce)
 
 TEST_F(Tiles, DigBlocksShowALayerForEachLevel)
 {
-    TileDigJewel* jewel = TileDigJewel::create(3);
-    for (TileDigBlock* block : std::initializer_list<TileDigBlock*>{TileDigGround::create(3), jewel})
+    for (TileDigBlock* block : std::initializer_list<TileDigBlock*>{TileDigGround::create(3), TileDigJewel::create(3)})
         add(block);
-    for (const Node* layer : jewel->getChildren())
-        EXPECT_EQ(dynamic_cast<const cc::Rig&>(*layer).getState()->current(0)->animation().name, "rock_lv01s1");
     for (int level = 2; level >= 0; --level) {
         const Node::Children blocks = scene().getChildren();
         for (Node* node : blocks) {
