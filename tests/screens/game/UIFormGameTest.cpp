@@ -11,6 +11,7 @@
 #include "screens/RuntimeConfigManager.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tests/support/net/LoopbackServer.h"
+#include "vornCore/component/runData/RDGamePlayConfig.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
 #include "world_map/panels/LevelTargetPanel.h"
@@ -95,6 +96,20 @@ TEST_F(GameForm, TheMoveCounterTurnsRedAtFive)
         EXPECT_EQ(label("tb1").isVisible(), moves == 5);
         EXPECT_EQ(label("tb1").getString(), std::to_string(moves));
     }
+}
+
+TEST_F(GameForm, ItemsFallAsTheGamePlayTableSays)
+{
+    auto& table =
+        const_cast<vorn::RDGamePlayConfig&>(*vorn::RunDataManager::getInstance().get<vorn::RDGamePlayConfig>());
+    auto values = std::tie(table.tuning0, table.tuning1, table.tuning2, table.tuning3);
+    const auto shipped = std::tuple(table.tuning0, table.tuning1, table.tuning2, table.tuning3);
+    values = std::tuple(5.f, 1.5f, 30.f, 9.f);
+    play(2, 2);
+    values = shipped;
+    const FallTuning& tuning = board().fallTuning;
+    EXPECT_THAT(std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed),
+                FieldsAre(5, 1.5f, 30, 9));
 }
 
 TEST_F(GameForm, ThePauseButtonClearsARealBannerOnly)

@@ -81,6 +81,8 @@ void spendColorBomb(GameBoardLogic& board, const Plan& plan, int popupFrames, in
     const IntCoord origin = plan.cellA;
     GameItemData& bomb = board.items[origin];
     board.addScoreAction(kColorBombPoints, origin, float(popupFrames));
+    forgetMove(bomb);
+    bomb.isEmpty = false;
     if (bomb.isColorBomb()) {
         // From here on it must not fall, or its removal would take whatever came after it.
         bomb.addItemStatus(GameItemStatusType::Destroying);
@@ -103,6 +105,7 @@ void chargeColorBomb(GameBoardLogic& board, IntCoord at)
 {
     queuePlan(board, Kind::CoverBySpecial, kTwoColorBombsCoverFrames, at);
     board.items[at].isTriggered = true;
+    forgetMove(board.items[at]);
     SpecialCoverLogic::specialCoverLightUpAtPos(board, at, kTwoColorBombsFloorPower);
 }
 
