@@ -98,15 +98,31 @@ TEST_F(GameForm, TheMoveCounterTurnsRedAtFive)
     }
 }
 
+/// Gives the game-play table other fall values for as long as it lives.
+class FallTuningChange {
+public:
+    explicit FallTuningChange(const FallTuning& changed) : _shipped(read()) { write(changed); }
+    ~FallTuningChange() { write(_shipped); }
+
+private:
+    static vorn::RDGamePlayConfig& table()
+    {
+        return const_cast<vorn::RDGamePlayConfig&>(*vorn::RunDataManager::getInstance().get<vorn::RDGamePlayConfig>());
+    }
+    static FallTuning read() { return {table().tuning0, table().tuning1, table().tuning2, table().tuning3}; }
+    static void write(const FallTuning& tuning)
+    {
+        std::tie(table().tuning0, table().tuning1, table().tuning2, table().tuning3) =
+            std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed);
+    }
+
+    FallTuning _shipped;
+};
+
 TEST_F(GameForm, ItemsFallAsTheGamePlayTableSays)
 {
-    auto& table =
-        const_cast<vorn::RDGamePlayConfig&>(*vorn::RunDataManager::getInstance().get<vorn::RDGamePlayConfig>());
-    auto values = std::tie(table.tuning0, table.tuning1, table.tuning2, table.tuning3);
-    const auto shipped = std::tuple(table.tuning0, table.tuning1, table.tuning2, table.tuning3);
-    values = std::tuple(5.f, 1.5f, 30.f, 9.f);
+    const FallTuningChange change({5, 1.5f, 30, 9});
     play(2, 2);
-    values = shipped;
     const FallTuning& tuning = board().fallTuning;
     EXPECT_THAT(std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed),
                 FieldsAre(5, 1.5f, 30, 9));
