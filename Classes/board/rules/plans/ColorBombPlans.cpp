@@ -81,10 +81,11 @@ void spendColorBomb(GameBoardLogic& board, const Plan& plan, int popupFrames, in
     const IntCoord origin = plan.cellA;
     GameItemData& bomb = board.items[origin];
     board.addScoreAction(kColorBombPoints, origin, float(popupFrames));
-    forgetMove(bomb);
-    bomb.isEmpty = false;
     if (bomb.isColorBomb()) {
-        // From here on it must not fall, or its removal would take whatever came after it.
+        // From here on it must not fall, or its removal would take whatever came after it. The cell of a bomb that
+        // something else has taken may be refilling, and keeps its move.
+        forgetMove(bomb);
+        bomb.isEmpty = false;
         bomb.addItemStatus(GameItemStatusType::Destroying);
         Plan& removal = queuePlan(board, Kind::CoverBySpecial, removalFrames, origin);
         removal.state = Animal;
