@@ -4,6 +4,7 @@
 #include "platform/reports/DcUtil.h"
 #include "screens/Effects.h"
 #include "screens/GameData.h"
+#include "vornCore/component/runData/RDGamePlayConfig.h"
 #include "vornCore/component/ui/teach/TeachManager.h"
 
 namespace vorn {
@@ -31,6 +32,17 @@ bool GameServices::isGuideRunning() const
 PrevProp GameServices::getPrevProp() const
 {
     return PrevProp(GameData::getInstance().prevPropId);
+}
+
+FallTuning GameServices::fallTuning() const
+{
+    const auto* table = RunDataManager::getInstance().get<RDGamePlayConfig>();
+    if (!table)
+        return BoardServices::fallTuning();
+    return {.initialSpeed = table->tuning0,
+            .acceleration = table->tuning1,
+            .maxSpeed = table->tuning2,
+            .portalEntrySpeed = table->tuning3};
 }
 
 } // namespace vorn
