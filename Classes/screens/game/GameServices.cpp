@@ -1,5 +1,6 @@
 #include "screens/game/GameServices.h"
 
+#include "engine/core/Log.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/reports/DcUtil.h"
 #include "screens/Effects.h"
@@ -39,10 +40,16 @@ FallTuning GameServices::fallTuning() const
     const auto* table = RunDataManager::getInstance().get<RDGamePlayConfig>();
     if (!table)
         return BoardServices::fallTuning();
-    return {.initialSpeed = table->tuning0,
-            .acceleration = table->tuning1,
-            .maxSpeed = table->tuning2,
-            .portalEntrySpeed = table->tuning3};
+    const FallTuning tuning{.initialSpeed = table->tuning0,
+                            .acceleration = table->tuning1,
+                            .maxSpeed = table->tuning2,
+                            .portalEntrySpeed = table->tuning3};
+    // Without the game data, or with a damaged row, the table reads as zeros: nothing would ever fall.
+    if (tuning.initialSpeed > 0 && tuning.acceleration >= 0 && tuning.maxSpeed > 0 && tuning.portalEntrySpeed > 0)
+        return tuning;
+    engine::log("The game-play table has no usable fall speeds (%g, %g, %g, %g): items fall as they usually do",
+                tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed);
+    return BoardServices::fallTuning();
 }
 
 } // namespace vorn

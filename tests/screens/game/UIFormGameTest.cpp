@@ -128,6 +128,16 @@ TEST_F(GameForm, ItemsFallAsTheGamePlayTableSays)
                 FieldsAre(5, 1.5f, 30, 9));
 }
 
+TEST_F(GameForm, ItemsFallAsUsualWhenTheGamePlayTableHasNoSpeeds)
+{
+    const FallTuningChange change({0, 0, 0, 0});
+    play(2, 2);
+    const FallTuning& tuning = board().fallTuning;
+    const FallTuning usual;
+    EXPECT_THAT(std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed),
+                FieldsAre(usual.initialSpeed, usual.acceleration, usual.maxSpeed, usual.portalEntrySpeed));
+}
+
 TEST_F(GameForm, ThePauseButtonClearsARealBannerOnly)
 {
     const auto heightWithBanner = [&](float rate) {
