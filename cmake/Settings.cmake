@@ -39,7 +39,12 @@ if(CCACHE_PROGRAM)
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
 endif()
 
+# The same linker for the target as here: it also takes an archive that the game's library names more than once.
 find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
+if(MOLD_PROGRAM AND CMAKE_CROSSCOMPILING)
+    # A cross compiler looks for ld.mold among its own tools only. mold's folder holds it under the plain name.
+    cmake_path(GET MOLD_PROGRAM PARENT_PATH bin)
+    add_link_options(-B${bin}/../libexec/mold)
+elseif(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # arm-sysroot.sh FOLDER: unpacks Debian's 64-bit Arm builds of the libraries that the Arm build links beyond the C and
-# C++ runtimes (pugixml, zlib and libzip, with what they need) into FOLDER, once. Nothing is installed: apt keeps its
-# lists and downloads in FOLDER's own state, from the sources that this machine's apt is set up with, and dpkg is only
-# asked to unpack.
+# C++ runtimes (those of libtarnaby.so and of its tests, with what they need) into FOLDER, once for each list of
+# packages. Nothing is installed: apt keeps its lists and downloads in FOLDER's own state, from the sources that this
+# machine's apt is set up with, and dpkg is only asked to unpack.
 set -euo pipefail
 
-wanted=(libpugixml-dev zlib1g-dev libzip-dev)
+wanted=(
+    libgles-dev libegl-dev libfreetype-dev libglm-dev libstb-dev # drawing
+    libegl-mesa0 libgl1-mesa-dri # the software GL that the tests draw with
+    rapidjson-dev libcjson-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libzip-dev zlib1g-dev # data
+    libcpp-httplib-dev) # the tests' server
 # What the cross compiler brings with it.
 given=" libc6 libc6-dev libgcc-s1 libstdc++6 gcc-12-base "
 
 sysroot=$(readlink -m "$1")
-[[ -e $sysroot/.complete ]] && exit 0
+[[ -e $sysroot/.complete && $(<"$sysroot"/.complete) == "${wanted[*]}" ]] && exit 0
 
 state=$sysroot.apt
 rm -rf "$sysroot" "$state"
@@ -40,6 +44,10 @@ done
 for deb in "$state"/debs/*.deb; do
     dpkg-deb -x "$deb" "$sysroot"
 done
+# A link that names a file of the target's root is made to point at the same file in the folder.
+find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
+    ln -sfnr "$sysroot$(readlink "$link")" "$link"
+done
 rm -rf "$state"
-touch "$sysroot"/.complete
+echo "${wanted[*]}" >"$sysroot"/.complete
 echo "Unpacked ${packages[*]}"

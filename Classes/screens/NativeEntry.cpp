@@ -36,8 +36,12 @@ void reportUnusableFile(const std::string& path)
     engine::Director::getInstance().end();
 }
 
+/// The machine runs this again whenever it loads a library that links this one and has no entry of its own. By then
+/// the game may be running: the application object and the bridge stay as the first load made them.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
 {
+    if (application)
+        return JNI_VERSION_1_6;
     void* env = nullptr;
     if (machine->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK)
         return JNI_ERR;

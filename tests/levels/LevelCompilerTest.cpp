@@ -140,7 +140,7 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
 
         {{{"items", grid(". . ., . .")}}, "items[1]: has 2 cells"},
         {{{"items", grid(". . . . . . . . . .")}}, "items: is larger than the board"},
-        {{{"items", grid(". . ., . . -")}}, "items: row 1, column 2: unknown symbol"},
+        {{{"items", grid(". . ., . . x")}}, "items: row 1, column 2: unknown symbol"},
         {{{"items", grid(". . ., . . R*")}}, "items: row 1, column 2: red is not one of the level's colours"},
         {{{"items", grid(". . ., . . oB")}}, "items: row 1, column 2: \"eggs\" has no record for blue"},
         {{{"items", grid(". . ., . f f")}}, "items: row 1, column 1: a flower covers two by two"},

@@ -104,7 +104,7 @@ enum class GameItemActionType : int32_t {
     DigGroundDec = 40,
     DigJewelDec = 41,
     BlackCuteBallDec = 49,
-    SandDec = 72, ///< has no handler, since nothing lays sand
+    SandDec = 72, ///< only gives the layer's going its time
     CoinDec = 77,
     HoneyPuddleDec = 89,
     HoneyJarDec = 90,

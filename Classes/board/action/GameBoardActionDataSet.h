@@ -91,6 +91,7 @@ struct GameBoardActionDataSet : std::enable_shared_from_this<GameBoardActionData
     bool effectShown = false; ///< the view side has played the one-time part of its effect
     bool forTarget = false;   ///< the destroyed item counted for an order
     bool lastLayer = false;
+    bool isOwnBomb = false; ///< the colour bomb takes itself, and leaves its removal to its plan
     std::vector<IntCoord> cellsA;
     std::vector<IntCoord> cellsB;
     std::vector<IntCoord> cellsC;

@@ -71,6 +71,12 @@ BoardHud& GameBoardLogic::hud() const
     return orNothing(gameForm);
 }
 
+void GameBoardLogic::setServices(BoardServices* services)
+{
+    _services = services;
+    fallTuning = this->services().fallTuning();
+}
+
 BoardServices& GameBoardLogic::services() const
 {
     return orNothing(_services);

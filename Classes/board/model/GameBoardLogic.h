@@ -19,14 +19,6 @@ class GameMode;
 class StateMachine;
 struct LevelConfig;
 
-/// How items fall, in board-view units per frame.
-struct FallTuning {
-    float initialSpeed = 4;
-    float acceleration = 0.6f;
-    float maxSpeed = 20;
-    float portalEntrySpeed = 8;
-};
-
 /// One level being played. The rules work on its public state; the player's requests come in through its operations.
 ///
 /// To play: create() it, give it a display, a HUD and services, call onGameInit(), then runFrame() sixty times a
@@ -45,7 +37,8 @@ public:
     // The outside. None is owned, none is called while the board is destroyed, and a missing one does nothing.
     void setDisplay(BoardDisplay* display) { boardView = display; }
     void setHud(BoardHud* hud) { gameForm = hud; }
-    void setServices(BoardServices* services) { _services = services; }
+    /// Takes the fall tuning from them.
+    void setServices(BoardServices* services);
     BoardDisplay& display() const;
     RuleEffects& effects() const { return display().ruleEffects(); }
     BoardHud& hud() const;
@@ -218,7 +211,7 @@ public:
     std::vector<int> starScores;
     std::vector<Roost> roosts;
     std::vector<IntCoord> ingredientProducers;
-    FallTuning fallTuning;
+    FallTuning fallTuning; ///< that of the services
 
     // Progress
     GamePlayStatus playStatus = GamePlayStatus::NotStarted;

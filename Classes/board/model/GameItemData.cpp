@@ -126,7 +126,7 @@ void GameItemData::changeToVenom()
 void GameItemData::chooseIngredientKind()
 {
     if (itemType == GameItemType::Ingredient && ingredientKind == 0)
-        ingredientKind = 1 + std::rand() % 2;
+        ingredientKind = std::rand() % 2 == 1 ? 1 : 2;
 }
 
 void GameItemData::addLock()

@@ -4,10 +4,22 @@
 
 #include <string_view>
 
+/// How items fall, in board-view units per frame. The game reads them from its game-play table; these are the values
+/// that it ships, for a board that plays without the game's data.
+struct FallTuning {
+    float initialSpeed = 4;
+    float acceleration = 0.6f;
+    float maxSpeed = 20;
+    float portalEntrySpeed = 8;
+};
+
 /// What the board needs from the rest of the game: sounds, reports and a little state. This class itself is silent.
 class BoardServices {
 public:
     virtual ~BoardServices() = default;
+
+    /// Asked when the board is given its services.
+    virtual FallTuning fallTuning() const { return {}; }
 
     /// Once, at full volume.
     virtual void playSound(std::string_view /*path*/) {}

@@ -29,6 +29,13 @@ Completion evenIfDropped(Completion done)
     return [debt] { debt->pay(); };
 }
 
+/// A move of a belt that has yet to rebuild the cell that it delivers to.
+bool isOpenBeltMove(const GameBoardActionDataSet& action)
+{
+    return (action.is(GameItemActionType::Transmission) || action.is(GameItemActionType::ConveyorFloor)) &&
+           action.state != ActionState::Over;
+}
+
 } // namespace
 
 ItemView& BoardPresenter::cellView(IntCoord at) const
@@ -155,7 +162,9 @@ void BoardPresenter::exchangeItems(IntCoord first, IntCoord second)
 
 void BoardPresenter::playForceSwap(IntCoord first, IntCoord second, float seconds)
 {
-    slideTogether(first, second, 1, seconds);
+    // Both slide, or neither does.
+    if (cellView(first).getGameItemSprite() && cellView(second).getGameItemSprite())
+        slideTogether(first, second, 1, seconds);
 }
 
 void BoardPresenter::playPropAnimation(GamePropsActionType prop, IntCoord at)
@@ -255,7 +264,6 @@ void BoardPresenter::playBlackCuteBallJump(IntCoord from, IntCoord to, Completio
 
 void BoardPresenter::playBeltMove(const BeltMove& move, Completion done)
 {
-    ++_beltMoves;
     _emptiedByBelts.insert(move.from);
     if (!move.throughDoor)
         return cellView(move.from).transToNext(stepOffset(move.stepOut), evenIfDropped(std::move(done)));
@@ -270,10 +278,11 @@ void BoardPresenter::rebuildCell(IntCoord at, const GameItemData& item, const Ga
 {
     cellView(at).reInitByLogic(item, cell);
     _emptiedByBelts.erase(at);
-    if (--_beltMoves > 0)
+    // Once the last of the belts' moves has delivered. A move that ended without delivering is no longer listed.
+    const GameBoardLogic& board = _view.getBoardLogic();
+    if (board.gameActions.any(isOpenBeltMove))
         return;
     // Nothing is delivered to the first cell of a belt that is no ring.
-    const GameBoardLogic& board = _view.getBoardLogic();
     for (const IntCoord start : std::exchange(_emptiedByBelts, {}))
         cellView(start).reInitByLogic(board.items[start], board.cells[start]);
 }

@@ -64,7 +64,6 @@ private:
 
     GameBoardView& _view;
     RulePresenter _rules;
-    int _beltMoves = 0;
     std::set<IntCoord> _emptiedByBelts;
     bool _hideViewAfterDigStrip = false;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-/// The layers of a cell's display. A layer's number is its z-order.
+/// The layers of a cell's display. A layer's number is its z-order, one higher in the cell of an ingredient.
 enum class ItemSpriteType : int32_t {
     GoldFloor = 3,
     SeaAnimalOrArrow = 6,

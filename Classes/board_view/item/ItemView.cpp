@@ -82,7 +82,17 @@ Node* ItemView::releaseLayer(Layer key)
 
 Node* ItemView::releaseItem()
 {
-    return releaseLayer(std::exchange(_look, {}).layer());
+    const Layer layer = _look.layer();
+    setLook({});
+    return releaseLayer(layer);
+}
+
+void ItemView::setLook(const ItemLook& look)
+{
+    const bool wasIngredient = _look.type == GameItemType::Ingredient;
+    _look = look;
+    if (wasIngredient != (look.type == GameItemType::Ingredient))
+        updateZOrders();
 }
 
 Node& ItemView::parentOf(Layer key)
@@ -94,7 +104,7 @@ Node& ItemView::parentOf(Layer key)
     if (!window) {
         const float height = _boardData.hasPortal() ? kCellSize : _boardData.isProducer ? kCellSize - kProducerLip : 0;
         window = engine::ScissorNode::create({_centre - kHalfCell, {kCellSize, height}});
-        _parent.addChild(window, toInt(key));
+        _parent.addChild(window, zOrderOf(key));
     }
     return *window;
 }
@@ -106,13 +116,16 @@ Vec2 ItemView::positionOf(Layer key) const
 
 int ItemView::zOrderOf(Layer key) const
 {
-    // An ingredient's ears reach into the cell above, and must not go behind its item.
-    return toInt(key) + (_look.type == GameItemType::Ingredient && key >= Layer::Item);
+    return toInt(key) + (_look.type == GameItemType::Ingredient);
 }
 
 void ItemView::updateZOrders()
 {
     forEachLayer([this](Layer key, Node& node) { node.setLocalZOrder(zOrderOf(key)); });
+    if (_exitClip)
+        _exitClip->setLocalZOrder(zOrderOf(Layer::ExitClipContent));
+    if (_entranceClip)
+        _entranceClip->setLocalZOrder(zOrderOf(Layer::EntranceClipContent));
 }
 
 Node* ItemView::addEffect(Node* node, int z)

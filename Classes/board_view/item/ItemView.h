@@ -30,7 +30,8 @@ public:
     engine::Node* replaceItemSprite(ItemSpriteType key, engine::Node* node);
     bool removeItemSprite(ItemSpriteType key);
     void removeAllItemSprites();
-    /// Gives each layer its z-order, which is one higher for an ingredient and what lies over it.
+    /// Gives each layer its z-order, its number, which is one higher in the cell of an ingredient: its ears reach into
+    /// the cell above.
     void updateZOrders();
 
     /// Hides or shows what lies on a flip floor.
@@ -163,6 +164,8 @@ private:
     /// Empties the layer and leaves its node, which lives to the end of the frame at least, in the parent.
     engine::Node* releaseLayer(ItemSpriteType key);
     engine::Node* releaseItem();
+    /// Also moves the layers when the cell gains or loses an ingredient.
+    void setLook(const ItemLook& look);
     engine::Node& parentOf(ItemSpriteType key);
     engine::Vec2 positionOf(ItemSpriteType key) const;
     int zOrderOf(ItemSpriteType key) const;
@@ -174,6 +177,8 @@ private:
 
     void buildCarriedFloors(const GameBoardData& cell);
     void buildItem(const GameItemData& item, bool show);
+    /// Only the item's own node; a dandelion over it stays.
+    void buildItemNode(const GameItemData& item, bool show);
     void updateCovers(const GameItemData& item);
 
     /// A skeleton as a layer, until its one animation ends.

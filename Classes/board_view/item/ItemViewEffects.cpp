@@ -181,7 +181,6 @@ void ItemView::showAdviseEffect(IntCoord direction, bool showHand)
         return;
     _hintHand = hand;
     hand->setRotation(rotationAlong(step));
-    hand->setScaleY(step.x < 0 ? -1 : 1); // or it would point to the left upside down
     hand->setOpacity(0);
     hand->runAction(sequence({fadeIn(kHandFadeSeconds), delay(nudges->getDuration() - kHandFadeSeconds),
                               fadeOut(kHandFadeSeconds), removeSelf()}));

@@ -86,7 +86,9 @@ void ItemView::exchangeItemWith(ItemView& other)
     other.stopMotion();
     Node* mine = releaseLayer(Layer::Item);
     Node* theirs = other.releaseLayer(Layer::Item);
-    std::swap(_look, other._look);
+    const ItemLook look = _look;
+    setLook(other._look);
+    other.setLook(look);
     replaceItemSprite(Layer::Item, theirs);
     other.replaceItemSprite(Layer::Item, mine);
 }
@@ -95,7 +97,7 @@ void ItemView::takeItemFrom(ItemView& from)
 {
     cleanGameItemView();
     from.stopMotion();
-    _look = from._look;
+    setLook(from._look);
     replaceItemSprite(_look.layer(), from.releaseItem());
     for (const Layer cover : {Layer::Furball, Layer::DandelionOverlay})
         replaceItemSprite(cover, from.releaseLayer(cover));
@@ -142,7 +144,7 @@ Node* ItemView::getTransItemCopy(bool withArrow)
         effects::place(*load, releaseLayer(Layer::SeaAnimalOrArrow), {0, 0}, 0);
     for (const Layer key : kCarriedLayers)
         effects::place(*load, releaseLayer(key), {0, 0}, 0);
-    _look = {};
+    setLook({});
     return load;
 }
 
@@ -208,7 +210,7 @@ void ItemView::flyingSpriteIntoItemEnd()
 {
     if (Node* node = releaseLayer(Layer::Flight)) {
         removeItemSpriteGameItem();
-        _look = _flightLook;
+        setLook(_flightLook);
         replaceItemSprite(Layer::Item, node);
         stopMotion();
     }

@@ -59,17 +59,25 @@ void ItemView::initByItemData(const GameItemData& item)
         return;
     flipItems(item.isFaceDown);
     buildItem(item, false);
+    if (item.hasFurball())
+        removeItemSprite(Layer::SpreadEffect); // a furball that was dying here
     replaceItemSprite(Layer::Furball, Utils::buildFurball(item));
     replaceItemSprite(Layer::Lock, Utils::createLock(item));
 }
 
 void ItemView::buildItem(const GameItemData& item, bool show)
 {
-    removeItemSpriteGameItem();
-    _look = ItemLook::of(item);
-    Node* node = replaceItemSprite(_look.layer(), Utils::createItemNode(item, show));
     // A dandelion has the colour of what it covers.
-    if (replaceItemSprite(Layer::DandelionOverlay, Utils::createDandelion(item)) && node)
+    replaceItemSprite(Layer::DandelionOverlay, Utils::createDandelion(item));
+    buildItemNode(item, show);
+}
+
+void ItemView::buildItemNode(const GameItemData& item, bool show)
+{
+    removeItemSpriteGameItem();
+    setLook(ItemLook::of(item));
+    Node* node = replaceItemSprite(_look.layer(), Utils::createItemNode(item, show));
+    if (node && getItemSprite(Layer::DandelionOverlay))
         node->setScale(node->getScale() * kScaleUnderDandelion);
 }
 
@@ -104,6 +112,8 @@ void ItemView::updateByNewItemData(const GameItemData& item)
         return;
     if (ItemLook::of(item) != _look)
         buildItem(item, true);
+    else if (item.itemType == GameItemType::HoneyJar)
+        buildItemNode(item, true); // drawn anew whenever the board has changed it
     updateCovers(item);
 }
 

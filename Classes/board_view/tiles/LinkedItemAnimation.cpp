@@ -25,10 +25,15 @@ void putOnEdge(Node& portals, Node* portal, int tag, IntCoord edge, int size)
 Node* LinkedItemAnimation::createPortal(int type, int size)
 {
     // Items pass a plain portal as they pass this belt: downwards.
-    return createPortal(type, size, TileConst::ConveyorFirst + 1);
+    return createPortals(type, size, TileConst::ConveyorFirst + 1, true);
 }
 
 Node* LinkedItemAnimation::createPortal(int type, int size, TileConst conveyor)
+{
+    return createPortals(type, size, conveyor, false);
+}
+
+Node* LinkedItemAnimation::createPortals(int type, int size, TileConst conveyor, bool tagged)
 {
     Node* portals = effects::createContainer();
     if (type & ~(GameBoardData::kPortalExit | GameBoardData::kPortalEntrance))
@@ -37,9 +42,11 @@ Node* LinkedItemAnimation::createPortal(int type, int size, TileConst conveyor)
     GameBoardData belt;
     belt.conveyor = conveyor;
     if (type & GameBoardData::kPortalExit)
-        putOnEdge(*portals, _createPortal("portal", "portal_exit"), kExitTag, -belt.conveyorStepIn(), size);
+        putOnEdge(*portals, _createPortal("portal", "portal_exit"), tagged ? kExitTag : Node::kNoTag,
+                  -belt.conveyorStepIn(), size);
     if (type & GameBoardData::kPortalEntrance)
-        putOnEdge(*portals, _createPortal("portal", "portal_entrance"), kEntranceTag, belt.conveyorStepOut(), size);
+        putOnEdge(*portals, _createPortal("portal", "portal_entrance"), tagged ? kEntranceTag : Node::kNoTag,
+                  belt.conveyorStepOut(), size);
     return portals;
 }
 

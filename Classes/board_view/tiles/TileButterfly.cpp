@@ -10,9 +10,6 @@
 namespace {
 
 constexpr float kFlightSeconds = 2;
-/// It must stand out from the items that it flies over.
-constexpr float kFlightScale = 1.4f;
-constexpr float kTakeOffSeconds = 0.25f;
 constexpr float kTurnSeconds = 0.1f;
 /// How far the flight strays to the side at most, and upwards at least.
 constexpr int kSwoop = 200;
@@ -34,7 +31,6 @@ void TileButterfly::flyTo(engine::Vec2 target, Completion done)
     swoop.y += float(kSwoop + std::rand() % kSwoop);
     runAction(act::sequence({act::ease(engine::Ease::SineInOut, act::bezierTo(kFlightSeconds, swoop, target, target)),
                              act::call(std::move(done)), act::removeSelf()}));
-    runAction(act::ease(engine::Ease::BackOut, act::scaleTo(kTakeOffSeconds, kFlightScale)));
     scheduleUpdate();
 }
 

@@ -41,7 +41,9 @@ void TileNode::playReplaceAnimation(Completion done)
 {
     _onReplaced = std::move(done);
     _replacing = true;
-    if (!_busy)
+    if (_returning)
+        startReplace(); // from the start again
+    else if (!_busy)
         playNextStep();
 }
 
@@ -63,9 +65,10 @@ void TileNode::playNextStep()
 
 void TileNode::startReplace()
 {
+    _returning = true;
     const auto finish = [this] {
         _level = 1;
-        _replacing = false;
+        _replacing = _returning = false;
         playNextStep();
         effects::notify(std::exchange(_onReplaced, {}));
     };

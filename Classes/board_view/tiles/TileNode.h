@@ -10,7 +10,8 @@ public:
 
     /// Plays `steps` more steps, one after the other.
     void playUpgradeAnimation(int steps);
-    /// Returns to level 1, after any steps that are still to play. A second request takes the first one's place.
+    /// Returns to level 1, after any steps that are still to play. A second request takes the first one's place, and
+    /// starts the return over if it is playing.
     void playReplaceAnimation(Completion done);
 
 protected:
@@ -25,6 +26,7 @@ private:
     int _pendingSteps = 0;
     bool _busy = false;
     bool _replacing = false;
+    bool _returning = false; ///< the return to level 1 is playing
     Completion _onReplaced;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/progress/UserRef.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "platform/progress/PairList.h"
 #include "vornCore/component/sound/SoundManager.h"
@@ -14,9 +15,10 @@ struct SavedField {
     T UserRef::*member;
 };
 
+constexpr const char* kTopLevelKey = "UserDefault_TopLevelId";
 constexpr SavedField<int> kNumbers[] = {
     {"UserDefault_MapId", &UserRef::mapId},
-    {"UserDefault_TopLevelId", &UserRef::topLevelId},
+    {kTopLevelKey, &UserRef::topLevelId},
 };
 constexpr SavedField<bool> kFlags[] = {
     {"UserDefault_isFirstTimeEnterMapCover", &UserRef::isFirstTimeEnterMapCover},
@@ -37,6 +39,12 @@ void UserRef::load()
     const UserRef newPlayer;
     for (const auto& [key, member] : kNumbers)
         this->*member = store.getInt(key, newPlayer.*member);
+    if (topLevelId < newPlayer.topLevelId) {
+        // Else every level would stay locked.
+        engine::log("%s holds \"%s\", which is no level: reading it as %d", kTopLevelKey,
+                    store.getString(kTopLevelKey).c_str(), newPlayer.topLevelId);
+        topLevelId = newPlayer.topLevelId;
+    }
     for (const auto& [key, member] : kFlags)
         this->*member = store.getBool(key, newPlayer.*member);
     parseTeachVecDataFromString(store.getString(kTeachKey));

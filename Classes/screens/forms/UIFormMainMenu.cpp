@@ -7,6 +7,8 @@
 #include "vornCore/component/sound/SoundManager.h"
 #include "world_map/ScrollMap.h"
 
+#include <algorithm>
+
 namespace vorn {
 namespace {
 
@@ -19,7 +21,8 @@ void openAt(ScrollMap& map, ScrollDir dir)
     if (dir == ScrollDir::Bottom)
         return map.jumpToBottom();
 
-    map.jumpToLevelId(GameData::getInstance().levelId);
+    // A save may run ahead of the level file; beyond its last level the three pages would leave the view empty.
+    map.jumpToLevelId(std::min(GameData::getInstance().levelId, standing::getLastLevel()));
     if (standing::progress().isFirstTimeEnterMapCover)
         map.jumpToTop();
     else if (!standing::progress().isFirstMapTeachingComplete)

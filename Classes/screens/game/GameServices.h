@@ -13,6 +13,8 @@ public:
     void statsLevelPopCount(int level, std::string_view key, int value) override;
     bool isGuideRunning() const override;
     PrevProp getPrevProp() const override;
+    /// From the game-play table; the board's own values while that is not loaded.
+    FallTuning fallTuning() const override;
 };
 
 } // namespace vorn

@@ -134,12 +134,13 @@ void UIFormGame::playBonusStepAnimation(IntCoord cell, Completion done)
     Node* streak =
         RibbonTrail::create(kStreakFadeSeconds, kStreakMinSegment, kStreakWidth, Color3B(), "img/move_motion.png");
     if (!counter || !streak)
-        return done();
+        return effects::notify(done);
 
     streak->setPosition(convertToNodeSpace(counter->convertToWorldSpace({0, 0})));
     addChild(streak, kEffectZ);
     streak->runAction(act::sequence({act::moveTo(kStreakFlightSeconds, convertToNodeSpace(convertIntCoordToPos(cell))),
-                                     act::call(guarded(_run, std::move(done))), act::removeSelf()}));
+                                     act::call(guarded(_run, [done = std::move(done)] { effects::notify(done); })),
+                                     act::removeSelf()}));
 }
 
 Vec2 UIFormGame::convertIntCoordToPos(IntCoord cell) const

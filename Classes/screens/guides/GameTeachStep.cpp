@@ -1,5 +1,6 @@
 #include "screens/guides/GameTeachStep.h"
 
+#include "board/level/Tools.h"
 #include "board/model/GameBoardLogic.h"
 #include "board_view/GameBoardView.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ enum TipField {
 
 IntCoord parseCell(const std::string& text)
 {
-    const std::vector<std::string> numbers = cc::Tools::split(text, "_");
+    const std::vector<std::string> numbers = ::Tools::split(text, "_");
     return numbers.size() < 2 ? IntCoord{} : IntCoord{cc::Tools::toInt(numbers[0]), cc::Tools::toInt(numbers[1])};
 }
 
@@ -127,13 +128,16 @@ UIFormGame* GameTeachStep::findHud() const
 std::vector<IntCoord> GameTeachStep::findCells(const UIFormGame& hud, int listField) const
 {
     std::vector<IntCoord> cells;
-    for (const std::string& name : cc::Tools::split(text(listField), ",")) {
+    // Empty pieces, as a trailing comma leaves, name no cell.
+    for (const std::string& name : ::Tools::split(text(listField), ",")) {
         cells.push_back(parseCell(name));
         if (!hud.getBoardView()->getBoardLogic().cells.contains(cells.back())) {
             giveUp("\"" + name + "\" is no cell of the board");
             return {};
         }
     }
+    if (cells.empty())
+        giveUp("a list of cells is empty");
     return cells;
 }
 

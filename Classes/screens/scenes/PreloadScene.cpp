@@ -6,7 +6,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/drawn/Sprite.h"
-#include "engine/tilemap/TmxData.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
@@ -27,7 +26,6 @@
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/teach/TeachDataManager.h"
-#include "world_map/PageFiles.h"
 
 namespace vorn {
 namespace {
@@ -36,7 +34,6 @@ constexpr int kPlaysOfOneSoundPerFrame = 2;
 constexpr int kHighestMapId = 8;
 
 // Without one of these the player would come to a screen with no way on. The game does without any other file.
-constexpr const char* kGameDataFile = "gamedata.bin";
 constexpr const char* kFormsFile = "UI/uiform.bin";
 constexpr const char* kControlsFile = "UI/uicontrol.bin";
 constexpr const char* kActionsFile = "gameaction.bin"; // actions open and close pop-ups
@@ -58,7 +55,7 @@ void prefetchPages()
 
 void loadEditorData()
 {
-    require(kGameDataFile, cc::EditorDataManager::getInstance().initGameDataWithFile(kGameDataFile));
+    cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin");
     cc::EditorDataManager::getInstance().initSystemVariatesAndQuestVarWithFile("Scene/questvar.bin");
     cc::ParticleDataManager::getInstance().initWithFile("Scene/flyer.bin");
     cc::SceneCommonDataManager::getInstance().initWithFile("Scene/scene.config");
@@ -107,7 +104,6 @@ void loadLevels()
     LevelMapManager::getInstance()->initialize(
         engine::FileUtils::getInstance().getStringFromFile(LevelMapManager::kLevelFile));
     require(LevelMapManager::kLevelFile, LevelMapManager::getInstance()->getLevelCount() > 0);
-    require(world_map::kFirstPageFile, engine::TmxData::load(world_map::kFirstPageFile).has_value());
 }
 
 void resumePlayer()

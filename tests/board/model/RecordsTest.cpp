@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace test;
@@ -76,6 +78,21 @@ TEST(ItemRecord, ABlockerWithoutLayersEmptiesItsCell)
     item.venomLevel = 0;
     EXPECT_TRUE(item.checkBlock());
     EXPECT_TRUE(item.isEmpty && !item.isBlocked);
+}
+
+TEST(ItemRecord, AnIngredientShowsThePictureThatTheStandardGeneratorPicks)
+{
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        std::srand(seed);
+        const int picture = std::rand() % 2 == 1 ? 1 : 2;
+        std::srand(seed);
+        auto ingredient = fromTile<GameItemData>("ing");
+        ingredient.chooseIngredientKind();
+        EXPECT_EQ(ingredient.ingredientKind, picture) << "seed " << seed;
+        ingredient.chooseIngredientKind(); // chosen once
+        EXPECT_EQ(ingredient.ingredientKind, picture) << "seed " << seed;
+    }
+    std::srand(1); // as the process began
 }
 
 TEST(CellRecord, ReadsProducersAndPortals)

@@ -56,7 +56,12 @@ TEST(Refresh, KeepsEveryItemAndLeavesAMoveButNoRun)
 
 TEST(Refresh, FailsWithoutTouchingTheBoard)
 {
-    for (const Rows& rows : {Rows{"1 2 1 2 3"}, {"2+lock 1 5+lock # 2", "# 5"}, {"@+lock 1 2"}, {"@+grey @ # 1 2"}}) {
+    for (const Rows& rows : {Rows{"1 2 1 2 3"},
+                             {"2+lock 1 5+lock # 2", "# 5"},
+                             {"@+lock 1 2"},
+                             {"@+grey @ # 1 2"},
+                             // The only place for a move ends at a locked line without a colour.
+                             {"0-+lock 1 1 2 # 1 # 2"}}) {
         TextBoard board(textLevel(rows));
         EXPECT_FALSE(RefreshItemLogic::tryRefresh(board.board())) << rows[0];
         EXPECT_EQ(board.dump(), rows);

@@ -28,8 +28,7 @@ Trigger hitting(IntCoord at);
 /// The runs that the board was written with are matched.
 void matchAll(TextBoard& board);
 
-/// Lays two layers of sand on each of the cells, and has the board count sand for an order. What sand queues is never
-/// finished, so such a board does not come to rest.
+/// Lays two layers of sand on each of the cells, and has the board count sand for an order.
 void laySand(TextBoard& board, const std::vector<IntCoord>& cells);
 /// The layers of sand on the board, and the actions queued to show them go.
 int countSand(const TextBoard& board);

@@ -102,13 +102,21 @@ TEST(Specials, TakeALayerOfSandForAThousandPointsUnlessACoinLiesOnIt)
     TextBoard sandy(textLevel(rows));
     laySand(sandy, {{0, 1}, {0, 2}, {0, 3}});
     kHitFirst(sandy);
-    sandy.stepRules(20);
+    int mostActions = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        sandy.stepRules();
+        mostActions = std::max(mostActions, countSandActions(sandy));
+    }
     EXPECT_EQ(sandy.dump(), bare.dump());
     EXPECT_EQ(sandy->score - bare->score, 2000);
     EXPECT_EQ(sandy.cell({0, 3}).sandLevel, 2);
     EXPECT_EQ(countSand(sandy), 4);
-    EXPECT_EQ(countSandActions(sandy), 2);
+    EXPECT_EQ(mostActions, 2);
     EXPECT_EQ(sandy->orderList.back().collected, 2);
+    // The layers' actions end, and the board comes to rest.
+    sandy.settle();
+    EXPECT_EQ(countSandActions(sandy), 0);
+    expectAtRest(sandy);
 
     // Hits that melt ice under a coin leave sand there.
     TextBoard coin(textLevel({"coin2"}));
@@ -202,6 +210,14 @@ TEST(Specials, TakeEachItemOnceAndNothingElse)
         board.stepRules(2);
         BombItemLogic::tryCoverByBird(board.board(), {1, 0}, {0, 0}, 1);
     };
+    // A move that was written into a cell and never ended; a spent bomb's cell and the cells of the wave forget it.
+    const auto withStaleMoves = [](std::vector<IntCoord> cells, Trigger trigger) {
+        return [=](TextBoard& board) {
+            trigger(board);
+            for (const IntCoord at : cells)
+                board.item(at).moveTo = board.item(at).moveFrom = at;
+        };
+    };
     const auto swapColouredBomb = [](TextBoard& board) {
         board.item({1, 0}).color = AnimalTypeConfig::Color1;
         swapping({1, 0}, {1, 1})(board);
@@ -213,6 +229,17 @@ TEST(Specials, TakeEachItemOnceAndNothingElse)
         {"a falling animal", {"1", "."}, takeWhileFalling, {".", "."}, 10, {{kFirstColour, 1}}},
         {"a bomb that takes its own colour", {"# ing", "@+wallR 1"}, swapColouredBomb, {"# .", ". ing"}, 340},
         {"combined specials above a hole", {"1- 2|", "."}, kSwapFirstTwo, {". .", "."}, 500},
+        {"a spent bomb's cell", {"@ 2 1 2"}, withStaleMoves({{0, 0}}, kHitFirst), {". . 1 ."}, 340},
+        {"the cells of two bombs and their wave",
+         {"@ @ 1 2"},
+         withStaleMoves({{0, 0}, {0, 1}, {0, 2}}, kSwapFirstTwo),
+         {". . . ."},
+         5200},
+        {"a marked bomb that falls into the cell of the spread's bomb",
+         {"# 1@", "@ 1|"},
+         swapping({1, 0}, {1, 1}),
+         {"# .", ". ."},
+         540},
         {"an ingredient that falls before the wave",
          {"# # # # # # # # ing", "@ @ # # # # # # jar"},
          swapping({1, 0}, {1, 1}),

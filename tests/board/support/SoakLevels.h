@@ -13,6 +13,9 @@ namespace test {
 /// Levels 1 to kSoakLevelCount hold every playable mode and every mechanic; from kFirstMixedLevel on, all at once.
 inline constexpr int kSoakLevelCount = 24;
 inline constexpr int kFirstMixedLevel = 17;
+/// The levels after those mix specials without a colour and colour bombs with one among locks and blockers. The board
+/// plays them; the display has no pictures for specials without a colour.
+inline constexpr int kLastColourlessLevel = 28;
 
 inline std::string soakLevelFile()
 {

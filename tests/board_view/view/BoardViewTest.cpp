@@ -3,6 +3,7 @@
 #include "board_view/effects/PropsView.h"
 #include "board_view/item/ItemView.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "tests/board/support/SoakLevels.h"
 #include "tests/board/support/TextBoard.h"
@@ -12,6 +13,8 @@
 #include "tools/drive/board/DisplayCheck.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 using namespace test;
 using namespace testing;
@@ -191,6 +194,105 @@ TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
     ASSERT_TRUE(level.runToRest());
     ASSERT_TRUE(level.view().trySwapItem({1, 1}, {2, 1}));
     expectSettled(level);
+}
+
+TEST_F(BoardView, ACellFollowsWhatItsItemIs)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("ing+dye 2+grey jar 3");
+    ViewedLevel level(textLevel(rows));
+    ASSERT_TRUE(level.runToRest());
+    const auto layer = [&](IntCoord at, ItemSpriteType key) { return level.view().getItemView(at).getItemSprite(key); };
+
+    // An ingredient's cell lies a step higher, floors and all.
+    EXPECT_EQ(layer({4, 0}, ItemSpriteType::DyeFloor)->getLocalZOrder(), 10);
+    EXPECT_EQ(layer({4, 0}, ItemSpriteType::Item)->getLocalZOrder(), 19);
+    EXPECT_EQ(layer({4, 1}, ItemSpriteType::Item)->getLocalZOrder(), 18);
+
+    // A furball that is built again takes the place of one that was dying there.
+    ItemView& furball = level.view().getItemView({4, 1});
+    furball.replaceItemSprite(ItemSpriteType::SpreadEffect, Node::create());
+    furball.initByItemData(level.board().items[{4, 1}]);
+    EXPECT_EQ(layer({4, 1}, ItemSpriteType::SpreadEffect), nullptr);
+    EXPECT_NE(layer({4, 1}, ItemSpriteType::Furball), nullptr);
+
+    // A honey jar is drawn anew each time that the board asks.
+    const engine::WeakPtr<Node> jar = layer({4, 2}, ItemSpriteType::Item);
+    level.board().items[{4, 2}].needViewUpdate = true;
+    level.step();
+    EXPECT_FALSE(jar);
+    EXPECT_NE(layer({4, 2}, ItemSpriteType::Item), nullptr);
+
+    // A forced swap of a cell whose item is not drawn moves neither.
+    level.view().getItemView({0, 0}).removeItemSprite(ItemSpriteType::Item);
+    level.board().display().playForceSwap({0, 0}, {0, 1}, 0.1f);
+    level.step(10);
+    EXPECT_EQ(layer({0, 1}, ItemSpriteType::Item)->getPosition(), cellCenter({0, 1}));
+}
+
+TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    ItemView& cell = level.view().getItemView({1, 1});
+    const auto lastOverlay = [&]() -> Node* {
+        for (Node* node : std::views::reverse(level.view().getItemLayer().getChildren()))
+            if (node->getLocalZOrder() == zOrder::kOverlay)
+                return node;
+        return nullptr;
+    };
+
+    const std::pair<IntCoord, float> turns[] = {{{0, 1}, 0}, {{0, -1}, 180}, {{1, 0}, 90}, {{-1, 0}, 270}};
+    for (const auto& [direction, degrees] : turns) {
+        SCOPED_TRACE(degrees);
+        cell.showAdviseEffect(direction, true);
+        const Node* hand = lastOverlay();
+        ASSERT_NE(hand, nullptr);
+        EXPECT_NEAR(std::remainder(hand->getRotation() - degrees, 360.f), 0, 1e-3);
+        EXPECT_EQ(hand->getScaleX(), 1);
+        EXPECT_EQ(hand->getScaleY(), 1);
+        EXPECT_EQ(hand->getPosition(), cellCenter({1, 1}) + stepOffset(direction) / 2.f);
+        cell.stopAdviseEffect();
+    }
+
+    int landed = 0;
+    cell.playButterflySpreadEffect(AnimalTypeConfig::Color2, cellCenter({3, 3}), [&] { ++landed; });
+    const engine::WeakPtr<Node> butterfly = lastOverlay();
+    for (int frame = 0; frame < 60; ++frame, level.step())
+        ASSERT_EQ(butterfly->getScale(), 1) << "frame " << frame;
+    level.step(70);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(butterfly);
+}
+
+TEST_F(BoardView, ABeltMoveThatEndsUnansweredStopsNoLaterRedraw)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("2+beltR 3+beltR 4+beltR 2");
+    LevelConfig config = textLevel(rows);
+    config.moveLimit = 4;
+    ViewedLevel level(config);
+    const LogCapture expiry;
+    bool cut = false;
+    level.frame = [&] {
+        engine::Director::getInstance().step();
+        level.board().gameActions.forEach([&](GameBoardActionDataSet& action) {
+            if (cut || !action.is(GameItemActionType::ConveyorFloor) || action.phase != ActionPhase::Running)
+                return;
+            action.countdown = -1; // it ends in the next frame, without its rebuild step
+            cut = true;
+        });
+    };
+    int rests = 0;
+    // The move that ended so has left its own cell behind; the next moves of the belt mend it.
+    EXPECT_TRUE(level.play(Bot::Style::Greedy, [&] {
+        if (++rests > 2) {
+            EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty()) << "rest " << rests;
+        }
+    }));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(expiry.count("was not answered in time"), 1);
+    EXPECT_EQ(rests, config.moveLimit);
 }
 
 TEST_F(BoardView, AnIngredientIsReportedAlsoFromAnExitWithoutAHat)

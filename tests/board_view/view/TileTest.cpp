@@ -53,6 +53,22 @@ TEST_F(Tiles, ARoostPlaysItsStepsInTurnAndThenStartsOver)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Tiles, ASecondReturnRequestStartsTheReturnOver)
+{
+    TileRoost* roost = add(TileRoost::create(2, 3));
+    int firstCalls = 0;
+    roost->playReplaceAnimation([&] { ++firstCalls; });
+    step(20);
+    roost->playReplaceAnimation(count);
+    const engine::rig::TrackEntry* entry =
+        dynamic_cast<const cc::Rig&>(*roost->getChildren().back()).getState()->current(0);
+    EXPECT_EQ(entry->animation().name, "change_03to01");
+    EXPECT_LT(entry->time(), 2 * engine::kFrameTime);
+    EXPECT_THAT(watch(*roost), ElementsAre("change_03to01", "stand_01"));
+    EXPECT_EQ(firstCalls, 0);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Tiles, WhatIsMissingIsReportedAndCallsBackAtOnce)
 {
     test::LogCapture log;
@@ -94,16 +110,20 @@ TEST_F(Tiles, AGemShowsItsMarkAndThenWearsIt)
 
 TEST_F(Tiles, PortalsLieOnTheEdgesThatItemsCross)
 {
-    const auto expectEdges = [](const Node& portals, Vec2 entrance, Vec2 exit) {
-        for (const auto& [tag, place] :
-             {std::pair{LinkedItemAnimation::kEntranceTag, entrance}, {LinkedItemAnimation::kExitTag, exit}}) {
-            EXPECT_EQ(portals.getChildByTag(tag)->getPosition(), place);
-            EXPECT_EQ(portals.getChildByTag(tag)->getRotation(), place.x != 0 ? 90 : 0);
+    /// The exit comes first; only a plain portal's two are tagged.
+    const auto expectEdges = [](const Node& portals, Vec2 exit, Vec2 entrance, bool tagged) {
+        ASSERT_EQ(portals.getChildrenCount(), 2);
+        for (const auto& [portal, tag, place] :
+             {std::tuple{portals.getChildren()[0], LinkedItemAnimation::kExitTag, exit},
+              {portals.getChildren()[1], LinkedItemAnimation::kEntranceTag, entrance}}) {
+            EXPECT_EQ(portal->getPosition(), place);
+            EXPECT_EQ(portal->getRotation(), place.x != 0 ? 90 : 0);
+            EXPECT_EQ(portal->getTag(), tagged ? tag : Node::kNoTag);
         }
     };
-    expectEdges(*LinkedItemAnimation::createPortal(3, 71), {0, -35}, {0, 35});
-    expectEdges(*LinkedItemAnimation::createPortal(3, 70, TileConst(134)), {-35, 0}, {0, -35});
-    expectEdges(*LinkedItemAnimation::createPortal(3, 70, TileConst(139)), {0, 35}, {35, 0});
+    expectEdges(*LinkedItemAnimation::createPortal(3, 71), {0, 35}, {0, -35}, true);
+    expectEdges(*LinkedItemAnimation::createPortal(3, 70, TileConst(134)), {0, -35}, {-35, 0}, false);
+    expectEdges(*LinkedItemAnimation::createPortal(3, 70, TileConst(139)), {35, 0}, {0, 35}, false);
     EXPECT_EQ(LinkedItemAnimation::createPortal(1, 70)->getChildByTag(LinkedItemAnimation::kEntranceTag), nullptr);
     EXPECT_EQ(LinkedItemAnimation::createPortal(5, 70)->getChildrenCount(), 0);
 }

@@ -7,6 +7,7 @@ public class BridgeTest {
     static native String makeFailingCalls();
     static native void listen();
     static native String turn();
+    static native boolean keptApplication();
 
     static void expect(Object actual, Object expected) {
         if (!actual.equals(expected))
@@ -64,6 +65,7 @@ public class BridgeTest {
             case "calls" -> calls();
             case "callbacks" -> callbacks();
             case "missing" -> expect(makeFailingCalls(), "75 0 [] 0 0.125");
+            case "reload" -> expect(keptApplication(), true);
             default -> throw new IllegalArgumentException(arguments[0]);
         }
     }

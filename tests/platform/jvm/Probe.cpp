@@ -7,6 +7,7 @@
 #include "platform/java/StaticCalls.h"
 #include "platform/java/ZYBridge.h"
 #include "platform/reports/FirebaseAnalyticsHelper.h"
+#include "screens/NativeEntry.h"
 
 #include <jni.h>
 
@@ -17,6 +18,13 @@ using engine::format;
 namespace {
 
 std::string results;
+
+/// Runs when the machine opens this library, before it looks for a load entry in it and finds the game's.
+engine::Application* applicationBeforeProbe = nullptr;
+__attribute__((constructor)) void noteApplication()
+{
+    applicationBeforeProbe = getNativeApplication();
+}
 
 std::string makeCalls()
 {
@@ -80,6 +88,12 @@ JNIEXPORT void Java_BridgeTest_listen(JNIEnv*, jclass)
     ClientSDK::onRewardAdResultCallback = [=](bool rewarded, int id) { note(format("reward %d %d", rewarded, id)); };
     ClientSDK::onAdshowdCallback = [=](int kind, const char* name) { note(format("shown %d %s", kind, name)); };
     ClientSDK::onAdClosedCallback = [=](int kind, const char* name) { note(format("closed %d %s", kind, name)); };
+}
+
+/// Whether loading this library left the game's application object as it was.
+JNIEXPORT jboolean Java_BridgeTest_keptApplication(JNIEnv*, jclass)
+{
+    return applicationBeforeProbe && applicationBeforeProbe == getNativeApplication();
 }
 
 JNIEXPORT jstring Java_BridgeTest_turn(JNIEnv* env, jclass)

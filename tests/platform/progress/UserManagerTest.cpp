@@ -2,6 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/stage/Stage.h"
 #include "vornCore/component/sound/SoundManager.h"
@@ -55,6 +56,23 @@ TEST_F(UserManagerTest, DamagedPairsAreSkipped)
     user.load();
     EXPECT_EQ(user.scoreVecDataToString(), "4_900,7_1200,8_0,");
     EXPECT_EQ(user.getUserRef().teachVecDataToString(), "5_1,6_0,9_1,");
+}
+
+TEST_F(UserManagerTest, ATopLevelThatIsNoLevelReadsAsTheFirst)
+{
+    const struct {
+        const char* saved;
+        int top;
+        bool logged;
+    } cases[] = {{"abc", 1, true}, {"", 1, true}, {"0", 1, true}, {"-4", 1, true}, {"1", 1, false}, {"38", 38, false}};
+    for (const auto& [saved, top, logged] : cases) {
+        test::LogCapture log;
+        KeyValueStore::getInstance().setString("UserDefault_TopLevelId", saved);
+        UserManager restarted;
+        restarted.load();
+        EXPECT_EQ(restarted.getUserRef().getTopLevelId(), top) << saved;
+        EXPECT_EQ(log.contains("UserDefault_TopLevelId"), logged) << saved;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "screens/RuntimeConfigManager.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tests/support/net/LoopbackServer.h"
+#include "vornCore/component/runData/RDGamePlayConfig.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
 #include "world_map/panels/LevelTargetPanel.h"
@@ -95,6 +96,46 @@ TEST_F(GameForm, TheMoveCounterTurnsRedAtFive)
         EXPECT_EQ(label("tb1").isVisible(), moves == 5);
         EXPECT_EQ(label("tb1").getString(), std::to_string(moves));
     }
+}
+
+/// Gives the game-play table other fall values for as long as it lives.
+class FallTuningChange {
+public:
+    explicit FallTuningChange(const FallTuning& changed) : _shipped(read()) { write(changed); }
+    ~FallTuningChange() { write(_shipped); }
+
+private:
+    static vorn::RDGamePlayConfig& table()
+    {
+        return const_cast<vorn::RDGamePlayConfig&>(*vorn::RunDataManager::getInstance().get<vorn::RDGamePlayConfig>());
+    }
+    static FallTuning read() { return {table().tuning0, table().tuning1, table().tuning2, table().tuning3}; }
+    static void write(const FallTuning& tuning)
+    {
+        std::tie(table().tuning0, table().tuning1, table().tuning2, table().tuning3) =
+            std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed);
+    }
+
+    FallTuning _shipped;
+};
+
+TEST_F(GameForm, ItemsFallAsTheGamePlayTableSays)
+{
+    const FallTuningChange change({5, 1.5f, 30, 9});
+    play(2, 2);
+    const FallTuning& tuning = board().fallTuning;
+    EXPECT_THAT(std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed),
+                FieldsAre(5, 1.5f, 30, 9));
+}
+
+TEST_F(GameForm, ItemsFallAsUsualWhenTheGamePlayTableHasNoSpeeds)
+{
+    const FallTuningChange change({0, 0, 0, 0});
+    play(2, 2);
+    const FallTuning& tuning = board().fallTuning;
+    const FallTuning usual;
+    EXPECT_THAT(std::tie(tuning.initialSpeed, tuning.acceleration, tuning.maxSpeed, tuning.portalEntrySpeed),
+                FieldsAre(usual.initialSpeed, usual.acceleration, usual.maxSpeed, usual.portalEntrySpeed));
 }
 
 TEST_F(GameForm, ThePauseButtonClearsARealBannerOnly)
@@ -289,6 +330,7 @@ TEST_F(GameForm, ARestingBoardIsCheapAndNothingItShowsIsMissing)
     form().playRefreshEffect();
     form().showComboBanner("combo_5", "combo_02");
     form().playBonusStepAnimation({2, 2}, [&] { arrived = true; });
+    form().playBonusStepAnimation({2, 3}, {});
     driver.frames(60);
     form().removeMoveEffect();
     EXPECT_TRUE(arrived);

@@ -13,6 +13,7 @@
 #include "vornCore/component/ui/teach/TeachStep.h"
 
 #include <filesystem>
+#include <map>
 
 using namespace testing;
 using drive::screen::getPopUpNames;
@@ -66,9 +67,21 @@ struct GameGuides : test::DrivenGame {
         const auto forms = std::ranges::find(all, std::string_view("forms/*.json"), &assetc::Compiler::pattern);
         ASSERT_THAT(assetc::build({forms, 1}, {folder.path("in"), folder.path("out"), "test"}).errors, IsEmpty());
     }
-    void start(const std::string& steps)
+    void start(const std::string& steps) { start(steps, {}); }
+    /// With some of the texts of the compiled steps replaced, as the compiler would not write them.
+    void start(const std::string& steps, const std::map<std::string, std::string>& texts)
     {
         compile(steps);
+        std::string file = folder.read("out/teachData.bin");
+        for (const auto& [from, to] : texts) {
+            const auto counted = [](const std::string& text) {
+                return std::string{char(text.size() >> 8), char(text.size() & 0xff)} + text;
+            };
+            const size_t at = file.find(counted(from));
+            ASSERT_NE(at, file.npos) << from;
+            file.replace(at, from.size() + 2, counted(to));
+        }
+        folder.write("out/teachData.bin", file);
         ASSERT_TRUE(cc::TeachDataManager::getInstance().initWithFile(folder.path("out/teachData.bin")));
         guides.runTeachByIndex(0);
     }
@@ -139,6 +152,20 @@ TEST_F(GameGuides, AGuideLeadsASwap)
     driver.frames(30);
     EXPECT_EQ(board().movesLeft, moves - 2) << "the board is the player's again";
     EXPECT_EQ(engine::getMissingAssetCount(), 0);
+}
+
+TEST_F(GameGuides, EmptyPiecesOfACellListNameNoCell)
+{
+    start(step("tapCells", R"("cells": [[3, 3]])") + step("swap", R"("cells": [[4, 5]], "path": [[4, 4], [4, 5]])"),
+          {{"3_3", ",3_3,,"}, {"4_4,4_5", "4_4,,4_5,"}});
+    driver.frames(kDeafFrames);
+    ASSERT_TRUE(guides.isRunning());
+    EXPECT_EQ(guides.getLayer()->getStencil().getChildrenCount(), 1);
+    EXPECT_EQ(tap(at({3, 3})), 1);
+    driver.frames(kDeafFrames);
+    driver.swipe(at({4, 4}), at({4, 5}));
+    driver.frames(2);
+    EXPECT_FALSE(guides.isRunning());
 }
 
 TEST_F(GameGuides, StepsTapByThemselvesAndFindPopUps)

@@ -9,6 +9,7 @@
 #include "screens/forms/UIFormNetLoading.h"
 #include "screens/scenes/LoadingScene.h"
 #include "tests/support/game/DrivenGame.h"
+#include "tests/support/game/LackingAssets.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/base/GlobleConfig.h"
 
@@ -66,6 +67,26 @@ TEST_F(Startup, PreloadResumesThePlayerAndHandsOverAfterItsTwentyFirstFrame)
     driver.back();
     EXPECT_EQ(javaCalls.back(), "exitAlert");
 }
+
+/// The game needs only its forms, its actions and its levels to be played.
+struct StartupWithout : Startup, WithParamInterface<const char*> {};
+
+TEST_P(StartupWithout, TheMapStillOpensAndALevelStillEnds)
+{
+    const test::LackingAssets lacking({GetParam()});
+    driver.await("cover");
+    enter(GameState::WorldMap, false);
+    driver.await("map");
+    driver.start(2);
+    driver.autoplay();
+    driver.waitUntil(
+        [] {
+            return drive::screen::isShown("win") || drive::screen::isShown("retry") ||
+                   drive::screen::isShown("more_5") || drive::screen::isShown("map");
+        },
+        "the level's end");
+}
+INSTANTIATE_TEST_SUITE_P(, StartupWithout, Values("gamedata.bin", "background1.tmx"));
 
 TEST_F(Startup, ALongSessionIsReportedOnce)
 {

@@ -96,6 +96,26 @@ TEST_F(RigPlayerTest, WithoutASkeletonItOnlyStoresValues)
     EXPECT_EQ(empty->getCollisionBox(), Rect());
 }
 
+TEST_F(RigPlayerTest, AnUnlistedActionEndsOnceAndALaterListedOneBuildsTheSkeleton)
+{
+    AniPlayer* waiting = add(AniPlayer::create(Assets::kPuppet, 9));
+    BaseAniPlayer* unlisted = waiting->getPlayer();
+    unlisted->setPlayState(AniPlayState::Once, true);
+    std::string reports;
+    waiting->setPlayOverFunction([&](void* entry) { reports += entry ? "entry " : "null "; });
+    step();
+    step();
+    EXPECT_EQ(reports, "null ");
+    EXPECT_TRUE(unlisted->isOver());
+
+    unlisted->setActionID(Assets::kSlide, false, 0);
+    EXPECT_FALSE(unlisted->isOver());
+    EXPECT_EQ(unlisted->getChildrenCount(), 1);
+    EXPECT_EQ(unlisted->getContentSize(), Size(30, 40));
+    stepSeconds(2);
+    EXPECT_EQ(reports, "null entry ");
+}
+
 TEST_F(RigPlayerTest, AnotherSkeletonTakesOverMirroredTintedAndSkinned)
 {
     node->setPosition(300, 100);

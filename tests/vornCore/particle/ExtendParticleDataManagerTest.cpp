@@ -1,5 +1,6 @@
 #include "vornCore/component/particle/ExtendParticleDataManager.h"
 #include "tests/support/BinaryFixtures.h"
+#include "tests/support/LogCapture.h"
 #include "tests/vornCore/particle/HandWrittenParticleFile.h"
 #include "tools/assetc/particle/ParticleFileWriter.h"
 
@@ -54,12 +55,13 @@ TEST(ParticleFile, DefinitionsAreFoundAndDeletedByPath)
     EXPECT_NE(manager.getParticleDataByNamePath("g\\l\\e"), nullptr);
 }
 
-/// A file of one group, whose layer holds a chain of emitters, each within the one before. Each has a record with a
-/// pool of that many particles, or none where the pool is missing. The group and the innermost record run `path`, if it
-/// has points.
+/// A file of a group "g", whose layer holds a chain of emitters, each within the one before, and an empty group "h".
+/// Each emitter has a record with a pool of that many particles, or none where the pool is missing. The group and the
+/// innermost record run `path`, if it has points.
 std::string effectFile(const std::vector<std::optional<int>>& pools, PathData path = {})
 {
     ParticleFile file;
+    file.groups["h"].name = "h";
     ParticleGroupEditorData& group = file.groups["g"] = {{.name = "g"}};
     auto* emitters = &(group.layers["l"] = {{.name = "l"}}).emitters;
     std::string parentPath = "g\\l";
@@ -79,7 +81,7 @@ std::string effectFile(const std::vector<std::optional<int>>& pools, PathData pa
     return assetc::writeParticleFile(file);
 }
 
-TEST(ParticleFile, AGroupThatWouldTakeTooMuchMemoryFailsTheFile)
+TEST(ParticleFile, AGroupThatWouldTakeTooMuchMemoryIsLeftOutAlone)
 {
     constexpr int kMost = engine::kMaxParticles;
     const auto path = [](int points, bool rebuilt, int repeats, bool forever = false) {
@@ -105,10 +107,13 @@ TEST(ParticleFile, AGroupThatWouldTakeTooMuchMemoryFailsTheFile)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         ExtendParticleDataManager manager;
-        EXPECT_EQ(test::loadBytes(effectFile(cases[i].pools, cases[i].path),
-                                  [&](const std::string& file) { return manager.initWithFile(file); }),
-                  cases[i].good)
+        const LogCapture log;
+        EXPECT_TRUE(test::loadBytes(effectFile(cases[i].pools, cases[i].path),
+                                    [&](const std::string& file) { return manager.initWithFile(file); }))
             << "case " << i;
+        EXPECT_EQ(manager.groups.contains("g"), cases[i].good) << "case " << i;
+        EXPECT_EQ(log.count("The particle group g is left out"), cases[i].good ? 0 : 1) << "case " << i;
+        EXPECT_TRUE(manager.groups.contains("h")) << "case " << i;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "tests/support/BinaryFixtures.h"
+#include "tests/support/LogCapture.h"
 #include "tests/vornCore/particle/HandWrittenParticleFile.h"
 #include "tools/assetc/particle/ParticleFileWriter.h"
 #include "tools/assetc/particle/PresetFile.h"
@@ -118,8 +120,17 @@ TEST(ParticlePresets, AreReadAsWrittenAndNeverInPart)
     EXPECT_EQ(assetc::writePresetFile({{}, {preset}}), bytes("0000") + groups);
 
     ParticleDataManager manager;
-    test::expectTruncationsRejected(bytes("0002 ffff 0001 000100020003") + groups,
-                                    [&](const std::string& path) { return manager.initWithFile(path); });
+    const auto load = [&](const std::string& path) { return manager.initWithFile(path); };
+    const std::string good = bytes("0002 ffff 0001 000100020003") + groups;
+    ASSERT_TRUE(test::loadBytes(good, load));
+    test::forEachTruncation(good, [&](std::string_view cut) {
+        const test::LogCapture log;
+        EXPECT_FALSE(test::loadBytes(cut, load));
+        EXPECT_EQ(log.contains("fixture.bin"), !cut.empty()) << "nothing reads them back, so none is no error";
+    });
+    const test::LogCapture log;
+    EXPECT_FALSE(manager.initWithFile("nowhere/flyer.bin"));
+    EXPECT_THAT(log.lines, testing::IsEmpty());
     ASSERT_EQ(manager.getFlyerGroupCount(), 2);
     EXPECT_EQ(manager.getFlyerGroups()[1].at(0).name, "pop");
     EXPECT_THAT(manager.getFlyerGroups()[1].at(0).values, testing::ElementsAreArray(preset.values));

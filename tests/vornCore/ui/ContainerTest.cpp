@@ -31,6 +31,15 @@ TEST_F(ContainerTest, AFlowPanelFillsRowsAndForgetsItemsThatLeave)
     EXPECT_EQ(flow.getChildrenCount(), 0);
 }
 
+TEST_F(ContainerTest, AFlowPanelTakesItsElementsInTheirOrderWhateverTheirDepth)
+{
+    show(R"("flow": {"type": "flow", "size": [100, 50], "spacing": [10, 10], "elements": {
+        "a": {"size": [40, 20], "z": 3}, "b": {"size": [40, 20], "z": 2}, "c": {"size": [40, 20], "z": 1}}})");
+    EXPECT_EQ(element("a").getPosition(), Vec2(-30, 15));
+    EXPECT_EQ(element("b").getPosition(), Vec2(20, 15));
+    EXPECT_EQ(element("c").getPosition(), Vec2(-30, -15));
+}
+
 TEST_F(ContainerTest, AButtonMadeByCodeKeepsItsSizeInAFlowPanel)
 {
     show(R"("flow": {"type": "flow", "size": [300, 100], "rows": "right"}, "tile": {"show": "tiles:0"})");

@@ -36,6 +36,16 @@ TEST_F(MediaControlTest, AModalNineSliceDimsTheScreenAndActsOnTapsOutside)
     EXPECT_THAT(events, ElementsAre("end", "end"));
 }
 
+TEST_F(MediaControlTest, ATapOutsideAModalNineSliceRunsItsActionFromWhereTheBoxIs)
+{
+    show(
+        R"("box": {"type": "nineSlice", "image": "bar.png", "size": [600, 100], "touch": "modal", "outside": "popIn"})");
+    tap({5, 5});
+    EXPECT_EQ(element("box").getScale(), 1) << "not from the half size at which the action file starts it";
+    step();
+    EXPECT_EQ(element("box").getScale(), 1);
+}
+
 TEST_F(MediaControlTest, BackgroundsWrapInAllFourWays)
 {
     show(R"(

@@ -98,6 +98,30 @@ TEST_F(ToggleTest, TabsBuildTheirLayersOnceAndShowOneAtATime)
     EXPECT_FALSE(ui.isElementSkipEnterAction("two", "two"));
 }
 
+TEST_F(ToggleTest, OnlyTheShownLayerLeavesWithItsTabsAndItComesBackWhenChosenAgain)
+{
+    UIBase* root = show(R"("group": {"type": "tabGroup", "style": "pair", "tabs": ["left", "right"],
+                                     "layers": ["one", "two"]})");
+    auto& group = element<UIMultiLayerCheckBoxGroup>("group");
+    tap(right);
+    stepSeconds(0.2f);
+    UIBase *one = group.getLayer(0), *two = group.getLayer(1);
+    const Vec2 away = one->findElement("page")->getWorldPosition();
+    root->runOutAction();
+    stepSeconds(0.2f);
+    EXPECT_EQ(one->findElement("page")->getWorldPosition(), away);
+    EXPECT_FALSE(isShown(two));
+
+    two->outActionList += note("out");
+    two->enterActionList += note("enter");
+    group.setCurrentLayer(1);
+    EXPECT_THAT(takeEvents(), ElementsAre("out", "enter"));
+    EXPECT_FALSE(isChecked("right"));
+    stepSeconds(0.2f);
+    EXPECT_TRUE(isShown(two));
+    EXPECT_EQ(group.getCurrentLayerIndex(), 1);
+}
+
 TEST_F(ToggleTest, ATabBarWidensItsSelectedItem)
 {
     show(R"("caption": {"type": "label", "color": "#000000", "hidden": true},
@@ -130,4 +154,17 @@ TEST_F(ToggleTest, ATabBarWidensItsSelectedItem)
     EXPECT_TRUE(bar.getItems()[1]->label->isVisible());
     EXPECT_TRUE(isShown(bar.getLayer(1)));
     EXPECT_FALSE(isShown(bar.getLayer(0)));
+}
+
+TEST_F(ToggleTest, ASpecialItemSelectedFromTheStartIsNoWiderThanTheOthers)
+{
+    show(R"("bar": {"type": "tabBar", "size": [600, 100], "count": 3, "special": [0], "selected": 0,
+                    "normalImage": "ball.png", "selectedImage": "white.png", "specialImage": "bar.png"})");
+    std::vector<float> widths, slots;
+    for (const auto& item : element<UIDynamicCheckBoxGroup>("bar").getItems()) {
+        widths.push_back(item->background->getBoundingBox().size.width);
+        slots.push_back(item->getPositionX());
+    }
+    EXPECT_THAT(widths, ElementsAre(150, 150, 150));
+    EXPECT_THAT(slots, ElementsAre(150, 375, 525));
 }

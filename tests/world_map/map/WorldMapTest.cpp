@@ -1,7 +1,6 @@
 #include "engine/core/Clock.h"
-#include "engine/io/FileUtils.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/game/DrivenGame.h"
+#include "tests/support/game/LackingAssets.h"
 #include "tests/world_map/map/MapVisit.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/box/UIAniBox.h"
@@ -11,7 +10,7 @@
 
 #include <glm/geometric.hpp>
 
-#include <filesystem>
+#include <optional>
 
 using namespace testing;
 using drive::screen::getPopUpNames;
@@ -95,26 +94,12 @@ struct WorldMap : test::DrivenGame {
     }
 
     /// From now on the game has no resource whose name begins with one of these.
-    void loseAssets(std::initializer_list<std::string> names)
-    {
-        namespace fs = std::filesystem;
-        const fs::path root = engine::FileUtils::getAssetRoot();
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-            const fs::path& file = entry.path();
-            const auto isLost = [&](const std::string& name) { return file.filename().string().starts_with(name); };
-            const fs::path link = folder.path() / file.lexically_relative(root);
-            if (fs::is_directory(file))
-                fs::create_directory(link);
-            else if (std::ranges::none_of(names, isLost))
-                fs::create_symlink(file, link);
-        }
-        engine::FileUtils::setAssetRoot(folder.path());
-    }
+    void loseAssets(std::vector<std::string> names) { lacking.emplace(std::move(names)); }
 
     GameData& game = GameData::getInstance();
     UserManager& user = UserManager::getInstance();
     ScrollMap* map = nullptr;
-    test::TempFolder folder;
+    std::optional<test::LackingAssets> lacking;
 };
 
 // ---- Pages and scrolling
@@ -170,6 +155,27 @@ TEST_F(WorldMap, SwipesReachEveryLevelBothWaysWithThreePages)
     map->getScrollElement()->setInnerContainerPosition({0, 5000});
     EXPECT_EQ(scrolled(), -320) << "no further than the sea reaches";
     EXPECT_EQ(engine::getMissingAssetCount(), 0);
+}
+
+TEST_F(WorldMap, ASaveAheadOfTheLevelFileOpensAtTheLastLevel)
+{
+    visit(50);
+    const float last = onScreen(50).y;
+    for (const int top : {51, 65, 80, 1200}) {
+        SCOPED_TRACE(top);
+        visit(top);
+        ASSERT_TRUE(map->getButtonWithLevel(50)) << "its page is elsewhere";
+        EXPECT_NEAR(onScreen(50).y, last, 1);
+        for (int level = 1; level <= 50; ++level) {
+            const float y = map->getButtonPositionAtMapWithLevel(level).y - scrolled();
+            if (y < 0 || y > 1280)
+                continue;
+            ASSERT_TRUE(map->getButtonWithLevel(level)) << level;
+            EXPECT_TRUE(button(level).isVisibleInTree()) << level;
+            EXPECT_NEAR(onScreen(level).y, y, 0.1) << level;
+        }
+        EXPECT_NEAR(glm::distance(icon().getPosition(), map->getIconPositionWithLevel(50)), 0, 0.01);
+    }
 }
 
 TEST_F(WorldMap, OnlyATapOnAnOpenLevelOffersIt)

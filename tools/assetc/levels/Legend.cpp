@@ -50,6 +50,12 @@ Legend makeItems()
     addAnimals(legend, "?|", AnimalTypeConfig::ColumnLine);
     addAnimals(legend, "?*", AnimalTypeConfig::Wrap);
     addAnimals(legend, "?%", AnimalTypeConfig::Butterfly);
+    addAnimals(legend, "@?", AnimalTypeConfig::ColorBomb);
+    for (const auto& [symbol, special] : {std::pair{"-", AnimalTypeConfig::RowLine},
+                                          {"|", AnimalTypeConfig::ColumnLine},
+                                          {"*", AnimalTypeConfig::Wrap},
+                                          {"%", AnimalTypeConfig::Butterfly}})
+        legend[symbol] = {.tile = Animal, .special = special};
     addColouredTiles(legend, "o?", Roost1);
     addLayers(legend, "r", family::kRocks);
     addLayers(legend, "n", family::kNotebooks);

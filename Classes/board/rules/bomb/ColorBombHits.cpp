@@ -22,6 +22,15 @@ int pointsOf(GameItemType type, float power)
     return scaled(ScoreCountLogic::getItemDestroyBaseScore(type), power);
 }
 
+/// A colour bomb that has a colour is among its own targets until its plan has spent it. A bomb that has fallen into
+/// the cell of a spent one is not, and goes as any other target.
+bool isOwnBomb(const GameBoardLogic& board, IntCoord at, IntCoord bird)
+{
+    return at == bird && board.items[at].isColorBomb() && board.destructionPlans.any([&](const auto& plan) {
+        return plan.cellA == bird && plan.is(Kind::ColorClear);
+    });
+}
+
 // An item that is only marked as hit is counted for the orders by the destroy step.
 
 void takeRestingItem(GameBoardLogic& board, IntCoord at, IntCoord bird, float power)
@@ -38,6 +47,7 @@ void takeRestingItem(GameBoardLogic& board, IntCoord at, IntCoord bird, float po
     action.state = ActionState::Animal;
     action.forTarget = board.tryDoOrderList(at, orders::animal(item.color), 1, 0, Status::Hit);
     action.value = toInt(item.color);
+    action.isOwnBomb = isOwnBomb(board, at, bird);
     item.addItemStatus(Status::Destroying);
 }
 
@@ -64,6 +74,7 @@ void sweepAway(GameBoardLogic& board, IntCoord at, IntCoord origin, float power)
     GameBoardActionDataSet& action = queueDestroy(board, Kind::DeletedByColorColor, delay, at, origin);
     action.state = ActionState::Animal;
     action.power = power;
+    forgetMove(item);
     SpecialCoverLogic::specialCoverAtPos(board, at, {.power = power, .spreadGold = board.cells[origin].hasGoldFloor});
     SpecialCoverLogic::specialCoverLightUpAtPos(board, at, power);
 }

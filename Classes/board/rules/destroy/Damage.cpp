@@ -48,7 +48,8 @@ void removeHoneyPuddle(GameBoardLogic& board, IntCoord at)
 void removeSand(GameBoardLogic& board, IntCoord at)
 {
     --board.cells[at].sandLevel;
-    queueDestroy(board, Kind::SandDec, GameBoardActionDataSet::kHandshakeFrames, at);
+    board.cells[at].needViewUpdate = true;
+    queueDestroy(board, Kind::SandDec, kLayerFrames, at);
     board.tryDoOrderList(at, orders::kSand);
 }
 

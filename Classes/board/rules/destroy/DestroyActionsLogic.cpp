@@ -62,9 +62,7 @@ void runGameItemDeletedByMatch(GameBoardLogic& board, Action& action)
 
 void runGameItemSpecialBombColorAction_ItemDeleted(GameBoardLogic& board, Action& action)
 {
-    // A colour bomb that has a colour can be among its own targets; its plan removes it.
-    const bool isTheBomb = action.cellA == action.cellB && board.items[action.cellA].isColorBomb();
-    if (!isLastTick(action) || isTheBomb)
+    if (!isLastTick(action) || action.isOwnBomb)
         return;
     GameExtandPlayLogic::itemDestroyHandler(board, action.cellA);
     clearDestroyedItem(board, action.cellA);
@@ -199,7 +197,7 @@ void runGameItemRafflesiaLevelup(GameBoardLogic& board, Action& action)
         harvestRafflesia(board, action.cellA);
 }
 
-/// The actions for ice, roosts and dandelions only give their animations time.
+/// The actions for ice, roosts, dandelions and sand only give their animations time.
 constexpr KindStep kSteps[] = {
     {DeletedByMatch, runGameItemDeletedByMatch},
     {DeletedByColorBomb, runGameItemSpecialBombColorAction_ItemDeleted},

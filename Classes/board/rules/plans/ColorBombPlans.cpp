@@ -82,7 +82,10 @@ void spendColorBomb(GameBoardLogic& board, const Plan& plan, int popupFrames, in
     GameItemData& bomb = board.items[origin];
     board.addScoreAction(kColorBombPoints, origin, float(popupFrames));
     if (bomb.isColorBomb()) {
-        // From here on it must not fall, or its removal would take whatever came after it.
+        // From here on it must not fall, or its removal would take whatever came after it. The cell of a bomb that
+        // something else has taken may be refilling, and keeps its move.
+        forgetMove(bomb);
+        bomb.isEmpty = false;
         bomb.addItemStatus(GameItemStatusType::Destroying);
         Plan& removal = queuePlan(board, Kind::CoverBySpecial, removalFrames, origin);
         removal.state = Animal;
@@ -103,6 +106,7 @@ void chargeColorBomb(GameBoardLogic& board, IntCoord at)
 {
     queuePlan(board, Kind::CoverBySpecial, kTwoColorBombsCoverFrames, at);
     board.items[at].isTriggered = true;
+    forgetMove(board.items[at]);
     SpecialCoverLogic::specialCoverLightUpAtPos(board, at, kTwoColorBombsFloorPower);
 }
 

@@ -32,7 +32,8 @@ AnimalTypeConfig pickRandomPoolColor(RandomObject& random, const RefreshableItem
     return colours.empty() ? None : colours[random.rand(0, int(colours.size()) - 1)];
 }
 
-/// The colour of the prepared line: that of its items that cannot move, else the most common. None when none will do.
+/// The colour of the prepared line: that of its items that cannot move, else the most common. None when none will do,
+/// as for an item that cannot move and has no colour to make a line with.
 AnimalTypeConfig chooseLineColour(const GameBoardLogic& board, const RefreshableItems& pool,
                                   const std::vector<IntCoord>& line, unsigned excluded)
 {
@@ -42,12 +43,12 @@ AnimalTypeConfig chooseLineColour(const GameBoardLogic& board, const Refreshable
         const GameItemData& item = board.items[at];
         if (isRefreshable(item))
             continue;
-        if (given.value_or(item.color) != item.color)
+        if (!isColor(item.color) || given.value_or(item.color) != item.color)
             return None;
         given = item.color;
         --missing;
     }
-    if (given.value_or(None) != None)
+    if (given)
         return !(excluded & bitOf(*given)) && pool.count(*given) >= missing ? *given : None;
 
     AnimalTypeConfig best = None;

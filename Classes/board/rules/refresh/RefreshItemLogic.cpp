@@ -40,16 +40,28 @@ bool hasSpecialsToCombine(const GameBoardLogic& board)
            std::ranges::count_if(board.items, isSpecial, &GameItemData::special) >= 2;
 }
 
+/// Tries the new order on the board, and puts the old one back.
+bool leavesAMove(GameBoardLogic& board, const Arrangement& arrangement)
+{
+    Grid<GameItemData> items = arrangement.buildItems();
+    std::swap(board.items, items);
+    const bool hasMove = !RefreshItemLogic::checkNeedRefresh(board, -1);
+    std::swap(board.items, items);
+    return hasMove;
+}
+
+/// The first arrangement that leaves a move. One whose prepared move does not work is passed over.
 std::optional<Arrangement> findArrangement(GameBoardLogic& board)
 {
     const Areas areas = getProcessedGameBoard(board);
     const RefreshableItems pool(board.items);
+    const auto works = [&](const std::optional<Arrangement>& found) { return found && leavesAMove(board, *found); };
     for (const SwapArea& area : areas.swapAreas)
-        if (auto found = Arrangement::tryWithSwapArea(board, pool, area))
+        if (auto found = Arrangement::tryWithSwapArea(board, pool, area); works(found))
             return found;
     if (hasSpecialsToCombine(board))
         for (const SpecialSwapArea& area : areas.specialAreas)
-            if (auto found = Arrangement::trySpecialSwapArea(board, pool, area))
+            if (auto found = Arrangement::trySpecialSwapArea(board, pool, area); works(found))
                 return found;
     return {};
 }

@@ -88,6 +88,14 @@ bool BaseAniPlayer::isPausedByHiding() const
     return _pauseWhenHidden && getParent() && !getParent()->isVisible();
 }
 
+void BaseAniPlayer::reportPlayOver()
+{
+    _over = true;
+    // A copy, because the function may replace itself.
+    if (const PlayOverFunction playOver = _playOver)
+        playOver(nullptr);
+}
+
 int16_t BaseAniPlayer::getKeyFrameBaseData(KeyFrameBaseType type) const
 {
     return getKeyFrameBaseData(_actionID, _sequenceID, type);

@@ -121,6 +121,8 @@ protected:
     /// Where the key-frame data comes from; null for a player that has none.
     virtual const AnimationData* getKeyFrames() const { return nullptr; }
     bool isPausedByHiding() const;
+    /// Sets over and calls the play-over function with null.
+    void reportPlayOver();
 
     int _aniID = -1;
     int _actionID = 0;

@@ -33,7 +33,17 @@ ParticleDataManager::FlyerGroups readFlyerGroups(InputStream& in)
 
 bool ParticleDataManager::initWithFile(const std::string& path)
 {
-    return loadFile(path, _flyerGroups, readFlyerGroups);
+    // Nothing reads the records back: a game without them lacks nothing worth a line. A damaged file still gets one.
+    InputStream stream(path);
+    if (stream.invalid())
+        return false;
+    FlyerGroups groups = readFlyerGroups(stream);
+    if (stream.failed()) {
+        logLoadFailure(path);
+        return false;
+    }
+    _flyerGroups = std::move(groups);
+    return true;
 }
 
 engine::ValueMap& ParticleDataManager::getParticleValueMapBy(const std::string& path)

@@ -14,7 +14,7 @@ public:
     };
     using FlyerGroups = std::vector<std::vector<ParticleUnit>>;
 
-    /// A load that fails changes nothing.
+    /// A load that fails changes nothing. Only a file that is there but damaged is logged.
     bool initWithFile(const std::string& path);
     const FlyerGroups& getFlyerGroups() const { return _flyerGroups; }
     int getFlyerGroupCount() const { return int(_flyerGroups.size()); }

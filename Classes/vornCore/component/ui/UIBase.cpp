@@ -141,7 +141,8 @@ void UIBase::runOutActionBy(const ActionWrapper& wrap)
 {
     startAction(_outAction, kOutActionTag, wrap);
     for (UIBase* element : getElements())
-        element->runOutAction();
+        if (sharesOutActionWith(*element))
+            element->runOutAction();
     outActionList(this);
 }
 

@@ -162,12 +162,17 @@ protected:
     void placeAtWorldPoint(engine::Vec2 point);
     /// Lists an element that is, or will be, somewhere below this one.
     void listElement(UIBase* element) { _elements.emplace_back(element); }
+    /// Whether its out action reaches that one of its elements.
+    virtual bool sharesOutActionWith(const UIBase&) const { return true; }
 
     /// Makes the listener that `setSwallowTouches` refers to, for the control to fill in.
     engine::TouchListener& listenToTouches(bool swallow);
     /// Touch modes of boxes: taps inside it, or every touch, with an action for those that end outside.
     enum class AreaTouchMode { None, Inside, Modal };
-    void listenAsTouchArea(AreaTouchMode mode, int outsideAction);
+    /// Whether that action first puts the box into the state that the action file gives the action to start from.
+    enum class OutsideActionStart { FromFile, AsItIs };
+    void listenAsTouchArea(AreaTouchMode mode, int outsideAction,
+                           OutsideActionStart start = OutsideActionStart::FromFile);
 
     void fire(TouchEvent event);
     bool hasCallback(TouchEvent event) const { return bool(_callbacks[size_t(event)]); }

@@ -63,7 +63,7 @@ void UIBase::setSwallowTouches(bool swallow)
         _touchListener->setSwallowTouches(swallow);
 }
 
-void UIBase::listenAsTouchArea(AreaTouchMode mode, int outsideAction)
+void UIBase::listenAsTouchArea(AreaTouchMode mode, int outsideAction, OutsideActionStart start)
 {
     const bool isModal = mode == AreaTouchMode::Modal;
     if (!isModal && mode != AreaTouchMode::Inside)
@@ -80,8 +80,13 @@ void UIBase::listenAsTouchArea(AreaTouchMode mode, int outsideAction)
     listener.onTouchEnded = [=, this](engine::Touch& touch) {
         if (isModal || contains(touch))
             fire(TouchEvent::End);
-        if (isModal && !contains(touch))
-            GameActionLibrary::getInstance().runActionByNode(this, outsideAction);
+        if (!isModal || contains(touch))
+            return;
+        GameActionLibrary& actions = GameActionLibrary::getInstance();
+        if (start == OutsideActionStart::FromFile)
+            actions.runActionByNode(this, outsideAction);
+        else if (engine::Action* action = actions.getGameActionBy(outsideAction))
+            runAction(action);
     };
 }
 

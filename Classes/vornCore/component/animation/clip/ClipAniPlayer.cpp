@@ -227,12 +227,4 @@ void ClipAniPlayer::stepBy(int direction)
     _dirty |= count > 1 || direction < 0;
 }
 
-void ClipAniPlayer::reportPlayOver()
-{
-    _over = true;
-    // A copy, because the function may replace itself.
-    if (const PlayOverFunction playOver = _playOver)
-        playOver(nullptr);
-}
-
 } // namespace cc

@@ -82,7 +82,6 @@ private:
     void runAnimationCall();
     void advance();
     void stepBy(int direction);
-    void reportPlayOver();
 
     void rebuildSprites();
     void showModule(SpriteEx& sprite, const AnimationData::FrameModule& placed);

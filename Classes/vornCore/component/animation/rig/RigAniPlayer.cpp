@@ -60,17 +60,23 @@ bool RigAniPlayer::init(std::shared_ptr<RigAnimationData> data, int actionID, An
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
 
-    _skeleton = getActionName().empty() ? nullptr : engine::rig::SkeletonNode::create(_data->skeletonData);
-    if (_skeleton) {
-        _skeleton->setCascadeColorEnabled(true);
-        _skeleton->setCascadeOpacityEnabled(true);
-        _skeleton->getSkeleton().setFlippedX(_flippedX);
-        _skeleton->setBlendFunc(_customBlend.value_or(engine::BlendFunc::premultiplied()));
+    _skeleton = nullptr;
+    if (!getActionName().empty()) {
+        buildSkeleton();
         startAction(0);
-        addChild(_skeleton);
-        _skeletonUpdateScheduled = true;
     }
     return true;
+}
+
+void RigAniPlayer::buildSkeleton()
+{
+    _skeleton = engine::rig::SkeletonNode::create(_data->skeletonData);
+    _skeleton->setCascadeColorEnabled(true);
+    _skeleton->setCascadeOpacityEnabled(true);
+    _skeleton->getSkeleton().setFlippedX(_flippedX);
+    _skeleton->setBlendFunc(_customBlend.value_or(engine::BlendFunc::premultiplied()));
+    addChild(_skeleton);
+    _skeletonUpdateScheduled = true;
 }
 
 std::string RigAniPlayer::getActionName() const
@@ -91,11 +97,16 @@ void RigAniPlayer::setActionID(int action, bool force, int track)
 
     _actionID = action;
     _over = false;
-    if (_skeleton && !getActionName().empty()) {
-        startAction(track);
-        setContentSize(getCollisionBox().size);
-        _skeleton->setContentSize(getContentSize());
+    if (getActionName().empty())
+        return;
+    // A player made with an action that its file does not list has waited for one that it does.
+    if (!_skeleton) {
+        buildSkeleton();
+        _skeleton->getState().listeners.onComplete = _playOver;
     }
+    startAction(track);
+    setContentSize(getCollisionBox().size);
+    _skeleton->setContentSize(getContentSize());
 }
 
 void RigAniPlayer::reset()
@@ -236,7 +247,15 @@ void RigAniPlayer::onEnter()
 void RigAniPlayer::update(float)
 {
     const bool shouldRun = !isPausedByHiding();
-    if (!getParent() || !_skeleton || shouldRun == _skeletonUpdateScheduled)
+    if (!getParent())
+        return;
+    if (!_skeleton) {
+        // Nothing will complete, so an action that plays once ends at once, as a clip's unknown action does.
+        if (shouldRun && _state == AniPlayState::Once && !_over)
+            reportPlayOver();
+        return;
+    }
+    if (shouldRun == _skeletonUpdateScheduled)
         return;
 
     _skeletonUpdateScheduled = shouldRun;

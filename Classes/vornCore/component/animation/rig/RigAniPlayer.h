@@ -10,8 +10,9 @@ namespace cc {
 
 class RigAnimationData;
 
-/// Plays a skeleton as an animation player: action k is the k-th animation of its extras file. It has no skeleton when
-/// it was made with an action that the file does not list, and then only stores what it is given.
+/// Plays a skeleton as an animation player: action k is the k-th animation of its extras file. It has no skeleton while
+/// it has had no action that the file lists: it then only stores what it is given, and an action that plays once ends
+/// in its first update.
 class RigAniPlayer : public BaseAniPlayer {
 public:
     /// Null without data. The sequence and the play type mean nothing to a skeleton.
@@ -61,6 +62,7 @@ public:
 private:
     static RigAniPlayer* createWithData(std::shared_ptr<RigAnimationData> data, const AnimationID& id);
     std::string getActionName() const;
+    void buildSkeleton();
     void startAction(int track);
 
     std::shared_ptr<RigAnimationData> _data;

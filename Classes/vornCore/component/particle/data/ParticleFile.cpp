@@ -1,5 +1,6 @@
 #include "vornCore/component/particle/data/ParticleFile.h"
 
+#include "engine/core/Log.h"
 #include "vornCore/component/data/InputStream.h"
 
 #include <algorithm>
@@ -271,9 +272,12 @@ double particleWeight(const ParticleGroupEditorData& group, const ParticleFile& 
 ParticleFile readParticleFile(InputStream& in)
 {
     ParticleFile file = Reader(in).readFile();
-    if (std::ranges::any_of(file.groups,
-                            [&](const auto& entry) { return particleWeight(entry.second, file) > kHeaviestEffect; }))
-        in.fail();
+    std::erase_if(file.groups, [&](const auto& entry) {
+        const bool tooHeavy = particleWeight(entry.second, file) > kHeaviestEffect;
+        if (tooHeavy)
+            engine::log("The particle group %s is left out: it would take too much memory", entry.first.c_str());
+        return tooHeavy;
+    });
     return file;
 }
 

@@ -35,15 +35,16 @@ struct ParticleFile {
     bool operator==(const ParticleFile&) const = default;
 };
 
-/// The most that one effect may weigh, as `particleWeight` counts: some 20 MB. A file with a heavier group fails to
-/// read, and an effect spawns no group that would make it and its living spawned groups heavier.
+/// The most that one effect may weigh, as `particleWeight` counts: some 20 MB. A heavier group is left out of its file,
+/// and an effect spawns no group that would make it and its living spawned groups heavier.
 inline constexpr double kHeaviestEffect = 8 * engine::kMaxParticles;
 
 /// The memory that building the group takes, counted in particles: its nodes, the pools of its emitters with an
 /// instance of every sub-system in each slot, and the steps that their motion paths build.
 double particleWeight(const ParticleGroupEditorData& group, const ParticleFile& file);
 
-/// Of two entries with one name the first is kept. The result is good only if the stream has not failed.
+/// Of two entries with one name the first is kept. A group heavier than `kHeaviestEffect` is logged and left out. The
+/// result is good only if the stream has not failed.
 ParticleFile readParticleFile(InputStream& in);
 
 } // namespace cc

@@ -95,7 +95,7 @@ void UIFlowLayoutPanel::forgetDepartedItems()
 void UIFlowLayoutPanel::onChildCreateComplete()
 {
     _items.clear();
-    for (UIBase* item : childElementsOf(*this)) {
+    for (UIBase* item : childElementsOf(*this, ChildOrder::AsListed)) {
         _items.emplace_back(item);
         item->setAnchorType(UIAnchorType::Center);
     }

@@ -41,7 +41,8 @@ UIScale9SpriteBox::UIScale9SpriteBox(const std::string& form, const std::string&
     const ControlValues values(data);
     initFromLayout(form, element);
     setActionIds(values.integer(kEnterAction), values.integer(kOutAction));
-    listenAsTouchArea(AreaTouchMode(values.integer(kTouchMode)), values.integer(kOutsideAction));
+    listenAsTouchArea(AreaTouchMode(values.integer(kTouchMode)), values.integer(kOutsideAction),
+                      OutsideActionStart::AsItIs);
     if (values.color(kColor).a > 0)
         addBackdrop(values.color(kColor));
     if (!values.string(kImage).empty())

@@ -193,12 +193,25 @@ UIDynamicCheckBoxGroup::Role UIDynamicCheckBoxGroup::roleOf(int index) const
     return _specialItems.contains(index) ? kSpecial : index == _selected ? kSelected : kNormal;
 }
 
+float UIDynamicCheckBoxGroup::selectedWidth() const
+{
+    return getContentSize().width * _selectedShare;
+}
+
+float UIDynamicCheckBoxGroup::normalWidth() const
+{
+    return _items.size() > 1 ? (getContentSize().width - selectedWidth()) / float(_items.size() - 1) : 0;
+}
+
 float UIDynamicCheckBoxGroup::widthOf(int index) const
 {
-    const float width = getContentSize().width, selectedWidth = width * _selectedShare;
-    if (index == _selected)
-        return selectedWidth;
-    return _items.size() > 1 ? (width - selectedWidth) / float(_items.size() - 1) : 0;
+    return index == _selected ? selectedWidth() : normalWidth();
+}
+
+/// A special item is as wide as a normal one, even when it is selected from the start.
+float UIDynamicCheckBoxGroup::backgroundWidthOf(int index) const
+{
+    return roleOf(index) == kSpecial ? normalWidth() : widthOf(index);
 }
 
 float UIDynamicCheckBoxGroup::centerOf(int index) const
@@ -246,7 +259,7 @@ void UIDynamicCheckBoxGroup::layOutItem(int index, const Transition& transition,
     const float x = centerOf(index), width = widthOf(index), height = getContentSize().height;
 
     dress(*item.background, look.texture);
-    transition.scale(item.background, scaleToWidth(*item.background, width));
+    transition.scale(item.background, scaleToWidth(*item.background, backgroundWidthOf(index)));
     transition.move(&item, {x, 0});
     item.touchRect = {x - width / 2, -height / 2, width, height};
 

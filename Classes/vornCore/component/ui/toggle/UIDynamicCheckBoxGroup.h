@@ -61,7 +61,10 @@ private:
     void listen();
 
     Role roleOf(int index) const;
+    float selectedWidth() const;
+    float normalWidth() const;
     float widthOf(int index) const;
+    float backgroundWidthOf(int index) const;
     float centerOf(int index) const;
     int actionOf(int index) const;
     void layOut(bool animated);

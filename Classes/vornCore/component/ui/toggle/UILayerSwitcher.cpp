@@ -39,6 +39,20 @@ void UILayerSwitcher::show(int index)
     }
 }
 
+void UILayerSwitcher::replay()
+{
+    if (UIBase* layer = getLayer(_current)) {
+        layer->runOutAction();
+        layer->runEnterAction();
+    }
+}
+
+bool UILayerSwitcher::isHiddenLayer(const UIBase& element) const
+{
+    return &element != getLayer(_current) &&
+           std::ranges::any_of(_layers, [&](const UIBase* layer) { return layer == &element; });
+}
+
 UIBase* UILayerSwitcher::build(int index)
 {
     UIBase* layer = UIManager::getInstance().createFormByName(_settings.formNames[size_t(index)], false);

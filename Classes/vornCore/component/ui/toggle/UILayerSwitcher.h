@@ -25,6 +25,10 @@ public:
 
     /// Runs the present layer's out action and the new one's enter action. Ignores the present and an unknown index.
     void show(int index);
+    /// Runs the present layer's out action, then its enter action again.
+    void replay();
+    /// Whether it is a layer, and not the present one.
+    bool isHiddenLayer(const UIBase& element) const;
     /// Lets the layers that are not shown run their enter actions again.
     void stopSkipping();
 

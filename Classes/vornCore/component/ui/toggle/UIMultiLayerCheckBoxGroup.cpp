@@ -52,12 +52,15 @@ void UIMultiLayerCheckBoxGroup::setCurrentLayerByCheckBoxName(const std::string&
 
 void UIMultiLayerCheckBoxGroup::setCurrentLayer(int index)
 {
-    if (!_layers.has(index) || index == getCurrentLayerIndex())
+    if (!_layers.has(index))
         return;
     for (UICheckBox* tab : findMembers())
         if (indexOfTab(tab->getElementName()) == getCurrentLayerIndex())
             tab->setCheckedWithoutChangeCallFunc(false);
-    _layers.show(index);
+    if (index == getCurrentLayerIndex())
+        _layers.replay();
+    else
+        _layers.show(index);
 }
 
 void UIMultiLayerCheckBoxGroup::onExit()

@@ -10,7 +10,7 @@ class UIMultiLayerCheckBoxGroup : public CreateSimpleT<UIMultiLayerCheckBoxGroup
 public:
     UIMultiLayerCheckBoxGroup(const std::string& form, const std::string& element, const UISourceControlData& data);
 
-    /// Also unchecks the tab of the layer that leaves.
+    /// Also unchecks the tab of the layer that leaves. The present layer leaves and comes back.
     void setCurrentLayer(int index);
     void setCurrentLayerByCheckBoxName(const std::string& tab);
     int getCurrentLayerIndex() const { return _layers.getCurrentIndex(); }
@@ -18,6 +18,10 @@ public:
 
     void onChildCreateComplete() override;
     void onExit() override;
+
+protected:
+    /// Of its layers, only the one shown.
+    bool sharesOutActionWith(const UIBase& element) const override { return !_layers.isHiddenLayer(element); }
 
 private:
     int indexOfTab(const std::string& name) const;
