@@ -92,6 +92,7 @@ endfunction()
 function(tarnaby_test_support build_folder)
     set(folder ${PROJECT_SOURCE_DIR}/tests/support)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     add_library(test_support STATIC ${sources})
     target_link_libraries(test_support PUBLIC engine_core GTest::gmock)
     set_source_files_properties(${folder}/Paths.cpp PROPERTIES COMPILE_DEFINITIONS
@@ -99,12 +100,55 @@ function(tarnaby_test_support build_folder)
 
     add_library(test_allocations STATIC ${folder}/allocation/Allocations.cpp)
     target_include_directories(test_allocations PUBLIC ${PROJECT_SOURCE_DIR})
+
+    add_library(test_main STATIC ${folder}/Main.cpp)
+    target_link_libraries(test_main PUBLIC test_support)
 endfunction()
+
+# The targets that `targets` link, themselves included, however deep.
+function(tarnaby_link_closure out)
+    set(closure)
+    set(queue ${ARGN})
+    while(queue)
+        list(POP_FRONT queue target)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" target "${target}")
+        if(NOT TARGET ${target} OR target IN_LIST closure)
+            continue()
+        endif()
+        list(APPEND closure ${target})
+        get_target_property(type ${target} TYPE)
+        get_target_property(linked ${target} INTERFACE_LINK_LIBRARIES)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${target} LINK_LIBRARIES)
+            list(APPEND linked ${direct})
+        endif()
+        list(FILTER linked EXCLUDE REGEX "-NOTFOUND$")
+        list(APPEND queue ${linked})
+    endwhile()
+    set(${out} ${closure} PARENT_SCOPE)
+endfunction()
+
+# Compiles into `program` the resets of tests/support/fresh for each part of the product that it links, so that every
+# case starts as in a new process.
+function(tarnaby_fresh_state program)
+    set(parts engine_core CoreState engine_io FilesState engine_audio AudioState engine EngineState
+              engine_java JavaState board BoardState vornCore FrameworkState vornCore FrameworkDataState
+              readers FrameworkDataState platform PlatformState screens GameState)
+    tarnaby_link_closure(closure ${ARGN})
+    while(parts)
+        list(POP_FRONT parts part file)
+        if(part IN_LIST closure)
+            target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/fresh/${file}.cpp)
+        endif()
+    endwhile()
+endfunction()
+
+set(TARNABY_TEST_SEED 1229 CACHE STRING "The seed with which each test program shuffles its cases")
 
 # tarnaby_tests(<name> FOLDERS <folder>... LINK <library>... [NEEDS <target>...])
 #
-# Builds <name>-tests from the sources in the folders, and <name>-bench from those named *Bench.cpp. CTest runs every
-# test in a process of its own, so each starts with fresh singletons.
+# Builds <name>-tests from the sources in the folders, and <name>-bench from those named *Bench.cpp. Each case of a test
+# program starts from a fresh process state, whether it runs alone or with the others.
 function(tarnaby_tests name)
     cmake_parse_arguments(arg "" "" "FOLDERS;LINK;NEEDS" ${ARGN})
     tarnaby_glob(tests "*.cpp" ${arg_FOLDERS})
@@ -114,11 +158,13 @@ function(tarnaby_tests name)
 
     if(tests)
         add_executable(${name}-tests ${tests})
-        target_link_libraries(${name}-tests PRIVATE ${arg_LINK} test_support GTest::gmock_main)
+        target_link_libraries(${name}-tests PRIVATE ${arg_LINK} test_main)
+        tarnaby_fresh_state(${name}-tests ${arg_LINK} test_main)
         # Optimising a test takes far longer than running it.
         target_compile_options(${name}-tests PRIVATE $<$<CONFIG:Release>:-O0>)
-        gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                             NO_PRETTY_VALUES)
+        # The whole program in one process, its cases shuffled with a fixed seed, so that a case that leans on another,
+        # or leaves something behind, fails here and not only for whoever runs the program by hand.
+        add_test(NAME ${name} COMMAND ${name}-tests --gtest_shuffle --gtest_random_seed=${TARNABY_TEST_SEED})
         add_dependencies(tests ${name}-tests)
     endif()
     if(benchmarks AND TARGET benchmarks)

@@ -15,6 +15,7 @@ std::string unusableFile;
 engine::Application& initNativeApplication()
 {
     application = std::make_unique<AppDelegate>();
+    unusableFile.clear();
     return *application;
 }
 

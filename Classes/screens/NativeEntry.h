@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// Makes the application object, deleting any earlier one. Under a Java machine the library's load entry calls it,
-/// at the first load only; any other host calls it itself.
+/// Makes the application object, deleting any earlier one, and forgets that one's unusable file. Under a Java machine
+/// the library's load entry calls it, at the first load only; any other host calls it itself.
 engine::Application& initNativeApplication();
 
 /// Null before `initNativeApplication`.

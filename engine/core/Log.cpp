@@ -80,4 +80,9 @@ int getMissingAssetCount()
     return missingAssetCount;
 }
 
+void resetMissingAssetCount()
+{
+    missingAssetCount = 0;
+}
+
 } // namespace engine

@@ -19,5 +19,7 @@ LogSink setLogSink(LogSink sink);
 /// Logs that a named picture, animation, sound or record does not exist, and counts it.
 void reportMissingAsset(std::string_view kind, std::string_view name);
 int getMissingAssetCount();
+/// Counts from 0 again, as at the start of a session.
+void resetMissingAssetCount();
 
 } // namespace engine

@@ -39,6 +39,21 @@ void Scheduler::add(std::list<Entry>& list, std::list<Entry>::iterator before, E
     _byTarget.emplace(added.target, &added);
 }
 
+void Scheduler::clear()
+{
+    // What the callbacks hold may unschedule itself as it goes, so the lists are emptied first.
+    std::list<Entry> updates = std::move(_updates), timers = std::move(_timers);
+    std::vector<std::function<void()>> posted;
+    {
+        const std::lock_guard lock(_postedMutex);
+        posted.swap(_posted);
+    }
+    _updates.clear();
+    _timers.clear();
+    _byTarget.clear();
+    _needsSweep = false;
+}
+
 void Scheduler::scheduleUpdate(Target target, Callback callback, int priority)
 {
     unscheduleUpdate(target);

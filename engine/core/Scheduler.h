@@ -43,6 +43,9 @@ public:
 
     /// Queues `task` for the next turn, in posting order. The only call that other threads may make.
     void post(std::function<void()> task);
+    /// Drops every update, timer and post, as a new process has none: for a host that starts over. Those that are to
+    /// run again schedule themselves anew. Not from inside `update`.
+    void clear();
 
     /// One turn.
     void update(float seconds);

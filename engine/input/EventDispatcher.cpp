@@ -98,6 +98,12 @@ void EventDispatcher::removeListenersOf(const Node* node)
     removeIf([&](const Entry& entry) { return entry.hasNode && entry.node == node; });
 }
 
+void EventDispatcher::removeAllListeners()
+{
+    _fingers.clear();
+    removeIf([](const Entry&) { return true; });
+}
+
 EventDispatcher::Entries EventDispatcher::inOrder()
 {
     removeListener(nullptr);

@@ -24,6 +24,8 @@ public:
     /// A removed listener hears nothing more, not even the end of a touch that it claimed.
     void removeListener(Listener* listener);
     void removeListenersOf(const Node* node);
+    /// For a host that starts over in the same process.
+    void removeAllListeners();
 
     /// Points are in design units; hosts go through View::handleTouches.
     void dispatchTouches(TouchPhase phase, std::span<const TouchPoint> points);

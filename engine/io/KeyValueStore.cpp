@@ -20,6 +20,18 @@ bool meansCorrupt(int result)
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+struct OpenStore {
+    std::optional<KeyValueStore> instance;
+    std::string folder;
+};
+
+// Never destroyed, so that the destructors of other statics can still save.
+OpenStore& openStore()
+{
+    static auto* store = new OpenStore;
+    return *store;
+}
+
 } // namespace
 
 void KeyValueStore::Closer::operator()(sqlite3* database) const
@@ -29,13 +41,17 @@ void KeyValueStore::Closer::operator()(sqlite3* database) const
 
 KeyValueStore& KeyValueStore::getInstance()
 {
-    static auto* instance = new std::optional<KeyValueStore>;
-    static auto* folder = new std::string;
-    if (!*instance || *folder != FileUtils::getWritablePath()) {
-        *folder = FileUtils::getWritablePath();
-        instance->emplace(folder->empty() ? "" : *folder + kFileName);
+    OpenStore& store = openStore();
+    if (!store.instance || store.folder != FileUtils::getWritablePath()) {
+        store.folder = FileUtils::getWritablePath();
+        store.instance.emplace(store.folder.empty() ? "" : store.folder + kFileName);
     }
-    return **instance;
+    return *store.instance;
+}
+
+void KeyValueStore::close()
+{
+    openStore().instance.reset();
 }
 
 KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path))

@@ -17,6 +17,9 @@ public:
 
     /// The store in the writable folder. It follows that folder when a host changes it.
     static KeyValueStore& getInstance();
+    /// Flushes and closes that store. The next `getInstance` opens it again from its file, or, without a writable
+    /// folder, starts an empty one: for a host that starts the game over in the same process.
+    static void close();
 
     /// A corrupt file is set aside under another name, and the store starts empty. An empty path means memory only.
     explicit KeyValueStore(std::string path);

@@ -16,6 +16,8 @@ public:
     void start(const std::string& path);
     /// Waits for the picture and hands it over. Nothing when it was not started, or could not be decoded.
     std::optional<Image> take(const std::string& path);
+    /// Waits for every picture that nothing has taken, and drops it: for a host that starts over.
+    void clear() { _pending.clear(); }
 
 private:
     std::map<std::string, std::future<std::optional<Image>>> _pending;

@@ -18,6 +18,11 @@ Director& Director::getInstance()
 
 Director::Director()
 {
+    scheduleOwnUpdate();
+}
+
+void Director::scheduleOwnUpdate()
+{
     const auto beforeUpdates = [this](float seconds) {
         switchScene();
         ActionRunner::getInstance().update(seconds);
@@ -87,6 +92,10 @@ void Director::shutDown()
     drainReleasePool();
     KeyValueStore::getInstance().flush();
     _ending = false;
+    _animating = true;
+    _interval = kFrameTime;
+    _totalFrames = 0;
+    scheduleOwnUpdate(); // in case the host has cleared the scheduler
 }
 
 } // namespace engine

@@ -30,6 +30,7 @@ public:
     /// the release pool is drained. Does nothing while the animation is stopped.
     void step();
     void drawScene();
+    /// Since the start, or the last `shutDown`.
     uint64_t getTotalFrames() const { return _totalFrames; }
 
     /// The seconds that a step stands for.
@@ -42,11 +43,13 @@ public:
     /// Asks the host to quit.
     void end() { _ending = true; }
     bool isEnding() const { return _ending; }
-    /// Ends and frees the scenes and commits saved values. A host calls it before its GL context goes.
+    /// Ends and frees the scenes and commits saved values, and leaves the director at frame 0, running at its first
+    /// interval, as a new game finds it; the view stays. A host calls it before its GL context goes.
     void shutDown();
 
 private:
     Director();
+    void scheduleOwnUpdate();
     void switchScene();
     void leaveRunningScene();
 

@@ -9,7 +9,6 @@
 #include "world_map/LevelButton.h"
 
 #include <filesystem>
-#include <sys/wait.h>
 
 using namespace drive::screen;
 using engine::Vec2;
@@ -185,18 +184,10 @@ GameBoardLogic& Player::getBoard()
 
 void runEarlierSession(const std::string& saveFolder, const std::function<void(Player&)>& session)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        EXPECT_NO_THROW({
-            Player player(saveFolder);
-            session(player);
-        });
-        std::exit(testing::Test::HasFailure());
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0) << "the earlier session failed";
+    EXPECT_NO_THROW({
+        Player player(saveFolder);
+        session(player);
+    }) << "in the earlier session";
 }
 
 } // namespace test

@@ -8,7 +8,7 @@ class GameBoardLogic;
 
 namespace test {
 
-/// Somebody who plays one run of the game, with nothing but touches and the back key. A process can have one.
+/// Somebody who plays one run of the game, with nothing but touches and the back key.
 class Player : public RecordedGame {
 public:
     /// Without a folder nothing is saved.
@@ -51,7 +51,7 @@ private:
     void forgetCallsAndReports();
 };
 
-/// Runs an earlier session of the game, in a process of its own. Call it before anything has started a thread.
+/// Runs an earlier session of the game in this process, to its end, as the game is left and started again.
 void runEarlierSession(const std::string& saveFolder, const std::function<void(Player&)>& session);
 
 } // namespace test

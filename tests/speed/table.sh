@@ -40,7 +40,7 @@ row '10,000 moving sprites: draw calls' '<=' 2 '' 'map(.drawCalls) | max'
 row '10,000 moving sprites: a frame against bare GL' '<=' 2 x 'map(.ratioToBare) | max'
 
 measure vornCore-particle TenThousandParticlesToQuads
-row '10,000 particles: a frame' '<' 1 ms '.[0].cpu_time'
+row '10,000 particles: a frame against a bare loop of the quads' '<=' 2.5 x '.[0].ratioToBare'
 row '10,000 particles: allocations' '<=' 0 '' '.[0].allocations'
 
 measure board-soak playEveryLevel

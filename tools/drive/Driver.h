@@ -12,7 +12,7 @@ class OffscreenContext;
 namespace drive {
 
 /// Hosts the real game off screen and plays it as a user would. Time passes only in its operations, so the same
-/// operations with the same seed and save give the same run. A process can have one in its life.
+/// operations with the same seed and save give the same run. Another may follow once this one is destroyed.
 ///
 /// The game is launched by the first frame; script or record `getJava()` before that. Points are design units from the
 /// bottom left. An operation that fails throws std::runtime_error with a line for the user.

@@ -11,6 +11,8 @@ public:
 
     /// Null, with a log line, when the level file has no such level.
     const LevelConfig* getLevelConfigByID(int level);
+    /// Forgets what was built, for a host that starts over with other files.
+    void clear() { _configs.clear(); }
 
 private:
     std::map<int, std::unique_ptr<LevelConfig>> _configs;

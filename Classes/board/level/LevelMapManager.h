@@ -47,6 +47,8 @@ public:
     void initialize(const std::string& json);
     /// Appends one compact JSON text per element of the top-level array.
     static void deserialize(const char* json, std::vector<std::string>& out);
+    /// Forgets every record, for a host that starts over with other files.
+    void clear() { _levels.clear(); }
 
     /// Null when there is no such level.
     const LevelMapMeta* getMeta(int level) const;

@@ -48,12 +48,14 @@ public:
 
 TEST_F(AudioTest, WithoutADeviceItStillCountsIdsAndMissingFiles)
 {
-    EXPECT_EQ(audio.play("pop.mp3"), 1);
+    // Ids are never used twice in a process.
+    const int first = audio.play("pop.mp3");
+    EXPECT_GT(first, 0);
     EXPECT_EQ(audio.play("absent.mp3"), AudioEngine::kInvalidId);
     EXPECT_EQ(getMissingAssetCount(), 1);
-    EXPECT_EQ(audio.play("pop.mp3", true), 2);
-    EXPECT_FALSE(audio.isPlaying(1));
-    EXPECT_TRUE(audio.isPlaying(2));
+    EXPECT_EQ(audio.play("pop.mp3", true), first + 1);
+    EXPECT_FALSE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(first + 1));
 }
 
 TEST_F(AudioTest, ComingBackFromTheBackgroundKeepsTheGamesOwnPauses)

@@ -46,6 +46,28 @@ TEST_F(SchedulerTest, PostsThenUpdatesByPriorityThenTimers)
     EXPECT_EQ(trace, "12abcdt3abcdt");
 }
 
+/// Unschedules itself when it goes, as a self-owned loader does.
+struct Leaver {
+    Scheduler& scheduler;
+    ~Leaver() { scheduler.unscheduleAll(this); }
+};
+
+TEST_F(SchedulerTest, ClearingDropsEverythingAndWhatTheCallbacksHoldMayUnscheduleItself)
+{
+    const auto leaver = std::make_shared<Leaver>(scheduler);
+    scheduler.scheduleUpdate(leaver.get(), [held = leaver, this](float) { trace += 'u'; });
+    scheduler.schedule(targets, "timer", 0, [held = leaver, this](float) { trace += 't'; });
+    scheduler.post([held = leaver, this] { trace += 'p'; });
+    scheduler.clear();
+    EXPECT_EQ(leaver.use_count(), 1);
+    turn(2);
+    EXPECT_EQ(trace, "");
+
+    scheduler.scheduleUpdate(targets, note('a'));
+    turn();
+    EXPECT_EQ(trace, "a") << "it works on after a clear";
+}
+
 TEST_F(SchedulerTest, TimersKeepTheirRateAndCount)
 {
     std::vector<int> repeating, once;

@@ -1,5 +1,7 @@
 #include "engine/io/KeyValueStore.h"
 
+#include "engine/io/FileUtils.h"
+
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,6 +42,19 @@ TEST_F(KeyValueStoreTest, OnlyCommittedValuesReachTheFile)
     EXPECT_FALSE(reopened.getBool("flag", true));
     EXPECT_EQ(reopened.getDouble("real"), 0.1);
     EXPECT_EQ(reopened.getInt("removed", 5), 5);
+}
+
+TEST_F(KeyValueStoreTest, TheSharedStoreReopensFromItsFileAndStartsEmptyInMemory)
+{
+    FileUtils::setWritablePath(folder.path("save/"));
+    KeyValueStore::getInstance().setInt("kept", 1);
+    KeyValueStore::close();
+    EXPECT_EQ(KeyValueStore::getInstance().getInt("kept"), 1);
+
+    FileUtils::setWritablePath("");
+    KeyValueStore::getInstance().setInt("lost", 2);
+    KeyValueStore::close();
+    EXPECT_FALSE(KeyValueStore::getInstance().contains("lost"));
 }
 
 TEST_F(KeyValueStoreTest, AProcessKilledWhileSavingLeavesWholeFrames)

@@ -196,13 +196,14 @@ TEST_F(RendererTest, RenderTextureMayDrawItsOwnContentInTheMiddleOfAFrame)
 
 TEST_F(Stage, DrawsAndCountsWithoutAContext)
 {
+    const auto driverTime = gl::DriverTimer::total();
     add(solidSprite(kRed, {0, 0, 100, 100}));
     RenderTexture* canvas = add(RenderTexture::create(10, 10));
     canvas->render(scene());
     Director::getInstance().drawScene();
     EXPECT_EQ(Renderer::getInstance().getStats().drawCalls, 2);
     EXPECT_EQ(canvas->toImage().at(5, 5).a, 0);
-    EXPECT_EQ(gl::DriverTimer::total().count(), 0);
+    EXPECT_EQ(gl::DriverTimer::total(), driverTime);
 }
 
 } // namespace

@@ -43,6 +43,10 @@ TEST_F(ProtectedFiles, ATwinWinsOverThePlainFileForEveryReader)
     folder.write("q.meta", bytes("0020 ff 0001 0000 'p' 0001 0000 '?'")); // a protected part, and a missing one
     EXPECT_EQ(read("q"), "hellO world");
     EXPECT_TRUE(log.lines.empty());
+
+    FileUtils::setDelegate(nullptr); // as a host that starts the game over does
+    cc::FileEncryptManager::active();
+    EXPECT_EQ(read("p"), "hellO world") << "the layer comes in again";
 }
 
 TEST_F(ProtectedFiles, ABadDescriptorGivesNothing)

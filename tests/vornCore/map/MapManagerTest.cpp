@@ -29,6 +29,12 @@ TEST_F(MapManagerTest, BuildsTheLayersIntoTwoContainers)
 {
     std::vector<int> activated;
     maps.registerActiveLayerPropertyFunc([&](Node*, cc::MulitLayerData* data) { activated.push_back(data->index); });
+    {
+        const engine::RefPtr gone = Node::create();
+        maps.registerActiveLayerPropertyFunc([&](Node*, cc::MulitLayerData*) { ADD_FAILURE() << "its owner is gone"; },
+                                             gone.get());
+    }
+    engine::drainReleasePool();
     maps.createMapLayer(&scene());
     EXPECT_THAT(activated, ElementsAre(0, 2));
     EXPECT_EQ(maps.getMapLayerNode(0)->getParent()->getLocalZOrder(), -1000);

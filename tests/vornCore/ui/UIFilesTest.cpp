@@ -8,8 +8,6 @@ using test::bytes;
 
 namespace {
 
-UIManager& ui = UIManager::getInstance();
-
 /// A name, a father, and 22 values of which the kind and the x are given.
 std::string record(const std::string& names, const std::string& kind, const std::string& x)
 {
@@ -32,7 +30,8 @@ const std::string kControls = bytes(kSchemas + "0001 0001 'f' 0003"
 
 TEST(UIFiles, LayoutIsReadAndOutlivesEveryTruncation)
 {
-    test::expectTruncationsRejected(kLayout, [](auto& path) { return ui.initUIDataWithFile(path); });
+    UIManager& ui = UIManager::getInstance();
+    test::expectTruncationsRejected(kLayout, [&](auto& path) { return ui.initUIDataWithFile(path); });
 
     EXPECT_EQ(ui.getBlockRect("f", "b"), engine::Rect(-2, 20, 30, 40));
     EXPECT_EQ(ui.getBlockDataByType("f", "b", FormDataType::ThirdAction), 5);
@@ -59,7 +58,8 @@ TEST(UIFiles, LayoutIsReadAndOutlivesEveryTruncation)
 
 TEST(UIFiles, ControlValuesArePooledAndOutliveEveryBadFile)
 {
-    const auto load = [](auto& path) { return ui.initUIControlDataWithFile(path); };
+    UIManager& ui = UIManager::getInstance();
+    const auto load = [&](auto& path) { return ui.initUIControlDataWithFile(path); };
     test::expectTruncationsRejected(kControls, load);
     for (const char* element : {"0001 0000", "0000 0007 0000 00000000 0000 00000000 00000000 0000 0000", "0000 ffff"})
         EXPECT_FALSE(test::loadBytes(bytes(kSchemas + "0001 0001 'f' 0001 0001 'a'" + element), load)) << element;

@@ -9,7 +9,7 @@ namespace cc {
 /// the first, with its leading bytes unmasked, followed by the second. A part may be protected in its turn.
 class FileEncryptManager : public SingletonT<FileEncryptManager> {
 public:
-    /// Installs FileUtilsExtendAndroid, once.
+    /// Installs FileUtilsExtendAndroid, unless it is in already.
     static void active();
 
     /// The file that a descriptor stands for. Empty, after a log line, when the descriptor is cut short, masks more

@@ -45,6 +45,11 @@ void adjustBuild(Node& build, const MulitLayerData::BuildExData& extra)
     build.setOpacity(extra.color.a);
 }
 
+std::optional<engine::LifeToken> tokenOf(const engine::Lifetime* owner)
+{
+    return owner ? std::optional(owner->getLifeToken()) : std::nullopt;
+}
+
 } // namespace
 
 void MapManager::applyTextureFilter(engine::Texture2D& texture)
@@ -169,8 +174,9 @@ void MapManager::activeLayerProperties(Node* node, MulitLayerData* data)
     using enum MulitLayerData::Property;
     if (!node || !data)
         return;
-    for (const LayerPropertyFunction& function : std::vector(_activeLayerPropertyFuncs))
-        function(node, data);
+    for (const auto& function : std::vector(_activeLayerPropertyFuncs))
+        if (!function.isOrphaned())
+            function.run(node, data);
 
     const auto move = [&](LayerMotion motion) { addLayerFunction([=] { node->setPosition(motion()); }, node); };
     const engine::Size mapSize(float(mapData.pixelWidth), float(mapData.pixelHeight));
@@ -186,17 +192,18 @@ void MapManager::activeLayerProperties(Node* node, MulitLayerData* data)
         move(parallax(mapSize, Vec2(orEmpty(lagX), orEmpty(lagY))));
 }
 
-void MapManager::registerActiveLayerPropertyFunc(LayerPropertyFunction function)
+void MapManager::registerActiveLayerPropertyFunc(LayerPropertyFunction function, const engine::Lifetime* owner)
 {
+    std::erase_if(_activeLayerPropertyFuncs, [](const auto& function) { return function.isOrphaned(); });
     if (function)
-        _activeLayerPropertyFuncs.push_back(std::move(function));
+        _activeLayerPropertyFuncs.push_back({std::move(function), tokenOf(owner)});
 }
 
 void MapManager::addLayerFunction(std::function<void()> function, const engine::Lifetime* owner)
 {
     std::erase_if(_layerFunctions, std::mem_fn(&LayerFunction::isOrphaned));
     if (function)
-        _layerFunctions.push_back({std::move(function), owner ? std::optional(owner->getLifeToken()) : std::nullopt});
+        _layerFunctions.push_back({std::move(function), tokenOf(owner)});
 }
 
 void MapManager::doLogic()

@@ -48,7 +48,8 @@ public:
     engine::Node* getFrontContainer() const { return _frontContainer; }
 
     void activeLayerProperties(engine::Node* node, MulitLayerData* data);
-    void registerActiveLayerPropertyFunc(LayerPropertyFunction function);
+    /// Called for each layer that is made; with an owner, for as long as that lives.
+    void registerActiveLayerPropertyFunc(LayerPropertyFunction function, const engine::Lifetime* owner = nullptr);
     /// For `doLogic` to run; with an owner, for as long as that lives.
     void addLayerFunction(std::function<void()> function, const engine::Lifetime* owner = nullptr);
     /// Moves the layers with the camera. Call it once a frame.
@@ -66,19 +67,21 @@ public:
     MapData mapData;
 
 private:
-    struct LayerFunction {
-        std::function<void()> run;
+    template <class Function>
+    struct Owned {
+        Function run;
         std::optional<engine::LifeToken> owner;
 
         bool isOrphaned() const { return owner && owner->expired(); }
     };
+    using LayerFunction = Owned<std::function<void()>>;
 
     int ifLoaded(int value) const { return mapData.loaded ? value : 0; }
     engine::Node* createLayer(const MulitLayerData& data);
     void removeLayers();
     engine::Node* createPiece(const MapData::BIData::Piece& piece) const;
 
-    std::vector<LayerPropertyFunction> _activeLayerPropertyFuncs;
+    std::vector<Owned<LayerPropertyFunction>> _activeLayerPropertyFuncs;
     engine::WeakPtr<engine::Node> _backContainer;
     engine::WeakPtr<engine::Node> _frontContainer;
     std::vector<LayerFunction> _layerFunctions;
