@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-/// A process hosts one game, and a fault may end it. So each trial of a campaign runs in a child of the test.
+/// A fault may end the process that hosts the game. So each trial of a campaign runs in a child of the test.
 namespace campaign {
 
 /// Whether TARNABY_FULL_CAMPAIGNS is set, to the number of trials to run at a time. Without it campaigns are short.
