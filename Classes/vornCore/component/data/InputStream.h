@@ -107,10 +107,14 @@ private:
 /// Logs "LoadFile :<path> Failed!".
 void logLoadFailure(const std::string& path);
 
+/// Whether a file that is missing or empty is logged; one that is cut short or failed by the parser always is.
+enum class IfAbsent { Log, Quiet };
+
 /// What `parse(stream)` makes of a file, for the caller to commit. A file that is missing, empty, cut short or failed
-/// by the parser is logged and gives nothing.
+/// by the parser gives nothing.
 template <class Parse>
-auto parseFile(const std::string& path, Parse parse) -> std::optional<std::invoke_result_t<Parse, InputStream&>>
+auto parseFile(const std::string& path, Parse parse, IfAbsent absent = IfAbsent::Log)
+    -> std::optional<std::invoke_result_t<Parse, InputStream&>>
 {
     InputStream stream(path);
     if (stream.valid()) {
@@ -118,15 +122,16 @@ auto parseFile(const std::string& path, Parse parse) -> std::optional<std::invok
         if (!stream.failed())
             return parsed;
     }
-    logLoadFailure(path);
+    if (stream.valid() || absent == IfAbsent::Log)
+        logLoadFailure(path);
     return std::nullopt;
 }
 
 /// Replaces `target` with what `parseFile` gives; a bad file leaves it as it was.
 template <class T, class Parse>
-bool loadFile(const std::string& path, T& target, Parse parse)
+bool loadFile(const std::string& path, T& target, Parse parse, IfAbsent absent = IfAbsent::Log)
 {
-    auto parsed = parseFile(path, parse);
+    auto parsed = parseFile(path, parse, absent);
     if (parsed)
         target = std::move(*parsed);
     return parsed.has_value();

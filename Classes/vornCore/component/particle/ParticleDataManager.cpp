@@ -34,16 +34,7 @@ ParticleDataManager::FlyerGroups readFlyerGroups(InputStream& in)
 bool ParticleDataManager::initWithFile(const std::string& path)
 {
     // Nothing reads the records back: a game without them lacks nothing worth a line. A damaged file still gets one.
-    InputStream stream(path);
-    if (stream.invalid())
-        return false;
-    FlyerGroups groups = readFlyerGroups(stream);
-    if (stream.failed()) {
-        logLoadFailure(path);
-        return false;
-    }
-    _flyerGroups = std::move(groups);
-    return true;
+    return loadFile(path, _flyerGroups, readFlyerGroups, IfAbsent::Quiet);
 }
 
 engine::ValueMap& ParticleDataManager::getParticleValueMapBy(const std::string& path)
