@@ -40,30 +40,31 @@ bool hasSpecialsToCombine(const GameBoardLogic& board)
            std::ranges::count_if(board.items, isSpecial, &GameItemData::special) >= 2;
 }
 
-/// Tries the new order on the board, and puts the old one back.
-bool leavesAMove(GameBoardLogic& board, const Arrangement& arrangement)
+/// The items of the arrangement, when they leave a move. They are tried on the board, which then gets its own back.
+std::optional<Grid<GameItemData>> itemsWithAMove(GameBoardLogic& board, const std::optional<Arrangement>& arrangement)
 {
-    Grid<GameItemData> items = arrangement.buildItems();
+    if (!arrangement)
+        return std::nullopt;
+    Grid<GameItemData> items = arrangement->buildItems();
     std::swap(board.items, items);
     const bool hasMove = !RefreshItemLogic::checkNeedRefresh(board, -1);
     std::swap(board.items, items);
-    return hasMove;
+    return hasMove ? std::optional(std::move(items)) : std::nullopt;
 }
 
-/// The first arrangement that leaves a move. One whose prepared move does not work is passed over.
-std::optional<Arrangement> findArrangement(GameBoardLogic& board)
+/// Those of the first arrangement that leaves a move. One whose prepared move does not work is passed over.
+std::optional<Grid<GameItemData>> findNewItems(GameBoardLogic& board)
 {
     const Areas areas = getProcessedGameBoard(board);
     const RefreshableItems pool(board.items);
-    const auto works = [&](const std::optional<Arrangement>& found) { return found && leavesAMove(board, *found); };
     for (const SwapArea& area : areas.swapAreas)
-        if (auto found = Arrangement::tryWithSwapArea(board, pool, area); works(found))
-            return found;
+        if (auto items = itemsWithAMove(board, Arrangement::tryWithSwapArea(board, pool, area)))
+            return items;
     if (hasSpecialsToCombine(board))
         for (const SpecialSwapArea& area : areas.specialAreas)
-            if (auto found = Arrangement::trySpecialSwapArea(board, pool, area); works(found))
-                return found;
-    return {};
+            if (auto items = itemsWithAMove(board, Arrangement::trySpecialSwapArea(board, pool, area)))
+                return items;
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,10 +76,10 @@ bool RefreshItemLogic::checkNeedRefresh(GameBoardLogic& board, int rowLimit)
 
 bool RefreshItemLogic::tryRefresh(GameBoardLogic& board)
 {
-    const std::optional<Arrangement> arrangement = findArrangement(board);
-    if (arrangement)
-        board.replaceGameItemMap(arrangement->buildItems());
-    return arrangement.has_value();
+    std::optional<Grid<GameItemData>> items = findNewItems(board);
+    if (items)
+        board.replaceGameItemMap(std::move(*items));
+    return items.has_value();
 }
 
 int RefreshItemLogic::runRefreshAction(GameBoardLogic& board, bool asProp, const std::function<void()>& onDone)
