@@ -74,7 +74,7 @@ std::optional<LastingCover> lastingCoverOf(const Level::Cell& cell)
     return std::nullopt;
 }
 
-/// The cells whose floor or item nothing can ever reach.
+/// The cells under a lasting cover that `isCounted` takes, whose floor or item nothing can ever reach.
 int lastingCount(const Level& level, const auto& isCounted)
 {
     return int(std::ranges::count_if(
