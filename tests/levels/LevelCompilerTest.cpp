@@ -182,6 +182,69 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
     }
 }
 
+// A dandelion, an egg and a venom bottle stay for good, and shield what lies under them from every match and blast.
+TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
+{
+    const std::string ice = grid("1 . ., . . ., . . .");
+    const std::string dandelion = grid("d . ., . . ., . . .");
+    const std::string rabbits = R"({"total": 1, "atOnce": 1, "movesApart": 3})";
+    const std::pair<Keys, const char*> cases[] = {
+        {{{"mode", R"("ice")"}, {"floors", ice}, {"covers", dandelion}},
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it"},
+        {{{"mode", R"("ice")"}, {"floors", ice}, {"items", grid("oB . ., . . ., . . .")}, {"eggs", R"({"blue": 4})"}},
+         "items: row 0, column 0: nothing removes an egg, so nothing reaches the ice"},
+        {{{"mode", R"("sea")"},
+          {"floors", grid(". . ., . 1 1, . . .")},
+          {"sea", grid(". . ., . a a, . . .")},
+          {"items", grid(". . ., . . V, . . .")}},
+         "items: row 1, column 2: nothing removes a venom bottle, so nothing reaches the ice"},
+        {{{"mode", R"("dig")"}, {"items", grid("j1 . ., . . ., . . .")}, {"covers", dandelion}},
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the jewel"},
+        {{{"mode", R"("rabbits")"},
+          {"rabbits", rabbits},
+          {"items", grid("! . ., . . ., . . .")},
+          {"floors", grid(". . ., . . ., x x x")},
+          {"covers", dandelion}},
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the rabbit"},
+        {{{"mode", R"("rabbits")"},
+          {"rabbits", rabbits},
+          {"floors", grid(". . ., . . ., x x x")},
+          {"covers", grid(". . ., . . ., . d .")}},
+         "covers: row 2, column 1: nothing removes a dandelion, so nothing reaches the rabbits' exit"},
+        {withOrders(R"({"gold": "all"})",
+                    {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
+         "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\""},
+        {withOrders(R"({"gold": 8})",
+                    {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
+         "orders.gold: the level has only 7"},
+        {withOrders(R"({"honey": 2})", {{"floors", grid("h h ., . . ., . . .")}, {"covers", dandelion}}),
+         "orders.honey: the level has only 1"},
+        {withOrders(R"({"honey": 1})", {{"items", grid("h . ., . . ., . . .")}, {"covers", dandelion}}),
+         "orders.honey: the level has only 0"},
+    };
+    for (const auto& [keys, complaint] : cases) {
+        assets.source("levels/1.json", sourceWith(keys));
+        EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
+    }
+
+    // What a match or a blast takes away in the end, and a lasting cover over what the level does not need.
+    const Keys sound[] = {
+        {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid("l . ., . . ., . . g")}},
+        {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid(". d ., . . ., . . .")}},
+        {{"mode", R"("sea")"},
+         {"floors", grid(". . ., . 1 1, 1 . .")},
+         {"sea", grid(". . ., . a a, . . .")},
+         {"covers", grid(". . ., . . ., d . .")}},
+        withOrders(R"({"gold": 7})",
+                   {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
+        withOrders(
+            R"({"honey": 1})",
+            {{"items", grid("h . ., . . ., . . .")}, {"floors", grid(". h ., . . ., . . .")}, {"covers", dandelion}}),
+    };
+    for (const Keys& keys : sound)
+        build(keys);
+}
+
 TEST_F(LevelCompiler, RefusesAGapInTheNumbers)
 {
     assets.source("levels/01-one.json", sourceWith({})).source("levels/03-three.json", sourceWith({}));

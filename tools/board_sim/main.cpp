@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: board-sim --levels FILE --level N [--seed S] --moves \"3,4:4,4 5,1:5,2\"\n"
-    "       board-sim --levels FILE [--level N] --games G [--bot random|greedy] [--seed S] [--no-checks]";
+    "       board-sim --levels FILE [--level N] --games G [--bot random|greedy] [--seed S] [--no-checks]\n"
+    "       board-sim --levels FILE [--level N] --rests";
 
 enum ExitCode { kSound = 0, kFaultFound = 1, kBadRequest = 2 };
 
@@ -27,6 +28,7 @@ struct Request {
     std::string levelFile;
     std::optional<int> level;
     std::optional<std::vector<Swap>> moves;
+    bool rests = false; ///< names each level whose board does not come to rest, and prints nothing else
     Simulation::Options options{.games = 0};
 };
 
@@ -67,6 +69,9 @@ bool parseOption(int letter, const char* value, Request& request)
     case 'n':
         request.options.checks = false;
         return true;
+    case 'r':
+        request.rests = true;
+        return true;
     default:
         return false;
     }
@@ -74,14 +79,20 @@ bool parseOption(int letter, const char* value, Request& request)
 
 bool parseRequest(int argc, char** argv, Request& request)
 {
-    const option options[] = {{"levels", required_argument, nullptr, 'f'}, {"level", required_argument, nullptr, 'l'},
-                              {"seed", required_argument, nullptr, 's'},   {"moves", required_argument, nullptr, 'm'},
-                              {"games", required_argument, nullptr, 'g'},  {"bot", required_argument, nullptr, 'b'},
-                              {"no-checks", no_argument, nullptr, 'n'},    {}};
+    const option options[] = {{"levels", required_argument, nullptr, 'f'},
+                              {"level", required_argument, nullptr, 'l'},
+                              {"seed", required_argument, nullptr, 's'},
+                              {"moves", required_argument, nullptr, 'm'},
+                              {"games", required_argument, nullptr, 'g'},
+                              {"bot", required_argument, nullptr, 'b'},
+                              {"no-checks", no_argument, nullptr, 'n'},
+                              {"rests", no_argument, nullptr, 'r'},
+                              {}};
     for (int letter; (letter = getopt_long(argc, argv, "", options, nullptr)) != -1;)
         if (!parseOption(letter, optarg, request))
             return false;
-    const bool isOneTask = request.moves ? request.level && request.options.games == 0 : request.options.games > 0;
+    const int tasks = request.moves.has_value() + (request.options.games > 0) + request.rests;
+    const bool isOneTask = tasks == 1 && (!request.moves || request.level);
     return optind == argc && !request.levelFile.empty() && isOneTask;
 }
 
@@ -128,6 +139,14 @@ bool playGames(const LevelConfig& config, const Request& request)
     return result.stuck == 0 && result.violations == 0;
 }
 
+bool comesToRest(const LevelConfig& config)
+{
+    const std::string fault = Simulation::restFault(config);
+    if (!fault.empty())
+        engine::log("%s", fault.c_str());
+    return fault.empty();
+}
+
 std::string readFile(const std::string& path)
 {
     std::ostringstream text;
@@ -157,7 +176,9 @@ int main(int argc, char** argv)
         if (request.level.value_or(level) != level)
             continue;
         const LevelConfig& config = *LevelDataManager::getInstance()->getLevelConfigByID(level);
-        isSound &= request.moves ? playMoves(config, request) : playGames(config, request);
+        isSound &= request.rests   ? comesToRest(config)
+                   : request.moves ? playMoves(config, request)
+                                   : playGames(config, request);
     }
     return isSound ? kSound : kFaultFound;
 }

@@ -75,10 +75,18 @@ TEST_F(BoardSim, SumsUpEachLevelAndFailsOnAStuckGame)
     EXPECT_EQ(runSim(levels, "--games 2 --level 1 --no-checks").exitCode, 0);
 }
 
+TEST_F(BoardSim, NamesALevelThatDoesNotComeToRestAndPrintsNothingElse)
+{
+    const Output refused = runSim(levels, "--rests");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.lines.empty());
+    EXPECT_EQ(runSim(levels, "--level 1 --rests").exitCode, 0);
+}
+
 TEST_F(BoardSim, RefusesWhatItCannotDo)
 {
-    for (const char* arguments :
-         {"", "--games x", "--games 1 --bot clever", "--games 1 --level 3", "--moves 0,0:0,1", "--level 1 --moves 0,0"})
+    for (const char* arguments : {"", "--games x", "--games 1 --bot clever", "--games 1 --level 3", "--moves 0,0:0,1",
+                                  "--level 1 --moves 0,0", "--rests --games 1", "--level 1 --rests --moves 0,0:0,1"})
         EXPECT_EQ(runSim(levels, arguments).exitCode, 2) << arguments;
     EXPECT_EQ(runSim(levels + ".missing", "--games 1").exitCode, 2);
 }

@@ -19,7 +19,8 @@ struct Level {
         std::set<TileConst> tiles;
         AnimalTypeConfig colour = AnimalTypeConfig::None;
         AnimalTypeConfig special = AnimalTypeConfig::None;
-        int seaShape = 0; ///< on the top left cell of a sea animal
+        int seaShape = 0;        ///< on the top left cell of a sea animal
+        bool isUnderSea = false; ///< on every cell of a sea animal
 
         bool has(TileConst tile) const { return tiles.contains(tile); }
         bool hasAny(const std::vector<TileConst>& family) const

@@ -173,6 +173,8 @@ private:
             if (std::ranges::none_of(cells, [this](IntCoord at) { return _level.cells[at].hasAny(family::kIce); }))
                 grid.fail(cells.front(), "the sea animal is not under ice");
             _level.cells[cells.front()].seaShape = *shape + 1;
+            for (const IntCoord at : cells)
+                _level.cells[at].isUnderSea = true;
         }
     }
 

@@ -6,6 +6,7 @@
 #include "tools/assetc/levels/TextGrid.h"
 
 #include <limits>
+#include <optional>
 
 namespace assetc {
 namespace {
@@ -56,6 +57,40 @@ void checkEggs(const Level& level, const Json& source)
                 TextGrid::failAt(source["items"], at, "\"eggs\" has no record for " + nameOf(colour));
 }
 
+/// What stays on a cell for good: no match takes it and a blast stops at it, so nothing reaches what lies under it.
+struct LastingCover {
+    const char* name;
+    const char* grid; ///< the one that places it
+};
+
+std::optional<LastingCover> lastingCoverOf(const Level::Cell& cell)
+{
+    if (cell.has(Dandelion))
+        return LastingCover{"a dandelion", "covers"};
+    if (cell.hasAny(family::kEggs))
+        return LastingCover{"an egg", "items"};
+    if (cell.has(Octopus))
+        return LastingCover{"a venom bottle", "items"};
+    return std::nullopt;
+}
+
+/// The cells under a lasting cover that `isCounted` takes, whose floor or item nothing can ever reach.
+int lastingCount(const Level& level, const auto& isCounted)
+{
+    return int(std::ranges::count_if(
+        level.cells, [&](const auto& entry) { return lastingCoverOf(entry.second) && isCounted(entry.second); }));
+}
+
+/// Refuses a target of which the level needs every one, where it lies under a lasting cover.
+void checkUncovered(const Level& level, const Json& source, const std::string& target, const auto& isTarget)
+{
+    for (const auto& [at, cell] : level.cells)
+        if (const std::optional<LastingCover> cover = lastingCoverOf(cell); cover && isTarget(cell))
+            TextGrid::failAt(source[cover->grid], at,
+                             std::string("nothing removes ") + cover->name + ", so nothing reaches " + target +
+                                 " under it");
+}
+
 bool dropsAny(const Level& level, const family::Tiles& items)
 {
     return std::ranges::any_of(level.drops,
@@ -78,6 +113,14 @@ int supplyOf(const Level& level, OrderKey order)
         level.cells, [](const auto& entry) { return entry.second.special == AnimalTypeConfig::Butterfly; });
     const int butterflies = hasButterfly ? kEndless : 0;
     const int gold = level.count({GoldFloor});
+    const int goldless = int(level.cells.size()) - gold -
+                         lastingCount(level, [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
+    const auto isHoneyJar = [](const auto& entry) {
+        return entry.second.has(HoneyJar) && !lastingCoverOf(entry.second);
+    };
+    const bool makesHoney = std::ranges::any_of(level.cells, isHoneyJar) || dropsAny(level, {HoneyJar});
+    const int puddles =
+        level.count({HoneyPuddle}) - lastingCount(level, [](const Level::Cell& cell) { return cell.has(HoneyPuddle); });
     const std::pair<OrderKey, int> supplies[] = {
         {orders::kButterfly, butterflies},
         {orders::kButterflyButterfly, butterflies},
@@ -88,9 +131,9 @@ int supplyOf(const Level& level, OrderKey order)
         {orders::kVenom, endlessWith({Venom, Octopus})},
         {orders::kGreyFurball, level.count({GreyFurball})},
         {orders::kBrownFurball, level.count({BrownFurball})},
-        {orders::kGold, gold > 0 ? int(level.cells.size()) - gold : 0},
+        {orders::kGold, gold > 0 ? goldless : 0},
         {orders::kRafflesia, level.count({Rafflesia1})},
-        {orders::kHoney, std::max(level.count({HoneyPuddle}), endlessWith({HoneyJar}))},
+        {orders::kHoney, makesHoney ? kEndless : puddles},
     };
     const auto supply = std::ranges::find(supplies, order, &std::pair<OrderKey, int>::first);
     return supply == std::end(supplies) ? kEndless : supply->second;
@@ -103,15 +146,21 @@ void checkOrders(const Level& level, const Json& source)
         list.fail("the panel shows one to four targets");
     if (level.count({GoldFloor}) > 0 && !list.has(nameOf(orders::kGold)))
         list.fail("gold floors need the order \"gold\"");
-    for (const GameItemOrderData& order : level.orders)
+    for (const GameItemOrderData& order : level.orders) {
+        if (order.key() == orders::kGold && order.count == 0)
+            checkUncovered(level, source, "the gold that \"all\" asks for",
+                           [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
         if (const int supply = supplyOf(level, order.key()); supply < std::max(order.count, 1))
             list[nameOf(order.key())].fail("the level has only " + std::to_string(supply));
+    }
 }
 
 void checkRabbits(const Level& level, const Json& source)
 {
     if (level.count({DropExit}) == 0)
         gridOf(source, "floors").fail("the rabbits have no exit");
+    checkUncovered(level, source, "the rabbit", [](const Level::Cell& cell) { return cell.has(Ingredient); });
+    checkUncovered(level, source, "the rabbits' exit", [](const Level::Cell& cell) { return cell.has(DropExit); });
     if (level.count({Ingredient}) < level.rabbits.total && level.count({Producer, IngredientProducer}) == 0)
         source["rabbits"].fail("no producer makes them");
 }
@@ -144,6 +193,7 @@ void checkJewels(const Level& level, const Json& source)
     for (const auto& [at, cell] : level.cells)
         if (at.row >= kBoardRows && cell.hasAny(family::kJewels))
             TextGrid::failAt(source["items"], at, "the jewel lies below the board, where the target does not count it");
+    checkUncovered(level, source, "the jewel", [](const Level::Cell& cell) { return cell.hasAny(family::kJewels); });
     checkDeepField(level, source);
 }
 
@@ -155,6 +205,10 @@ void checkTargets(const Level& level, const Json& source)
     const bool hasSea = std::ranges::any_of(level.cells, [](const auto& entry) { return entry.second.seaShape > 0; });
     if (hasSea != (level.mode == GameModeId::SeaOrder))
         gridOf(source, "sea").fail("the mode \"sea\" needs sea animals, and the others cannot have them");
+    // Every ice of an ice level must go, and of a sea level that over the animals.
+    checkUncovered(level, source, "the ice", [&](const Level::Cell& cell) {
+        return cell.hasAny(family::kIce) && (level.mode == GameModeId::LightUp || cell.isUnderSea);
+    });
 
     if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
         checkOrders(level, source);

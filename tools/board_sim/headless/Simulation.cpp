@@ -1,5 +1,6 @@
 #include "tools/board_sim/headless/Simulation.h"
 
+#include "board/level/LevelConfig.h"
 #include "board/modes/GameMode.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@ namespace {
 /// Some modes have no limit. Their games are broken off here, and judged by their target.
 constexpr int kMoveBound = 1000;
 constexpr uint64_t kDigestPrime = 0x100000001b3;
+constexpr int kFramesPerMinute = 60 * 60;
 
 /// The counts that the HUD has been given must be the board's.
 void checkHud(const HeadlessGame& game, std::vector<std::string>& faults)
@@ -43,6 +45,17 @@ Simulation::Result Simulation::run(const LevelConfig& config, const Options& opt
     for (int game = 0; game < options.games; ++game)
         simulation.play(config, int(unsigned(options.seed) + game));
     return simulation._result;
+}
+
+std::string Simulation::restFault(const LevelConfig& config)
+{
+    for (int seed = 1; seed <= kRestGames; ++seed)
+        if (run(config, {.seed = seed, .checks = false}).stuck > 0)
+            return "Level " + std::to_string(config.level) + " does not come to rest: in game " + std::to_string(seed) +
+                   " of " + std::to_string(kRestGames) + ", the board was still busy " +
+                   std::to_string(HeadlessGame::kFrameBound / kFramesPerMinute) +
+                   " minutes after a move, and the player never got another move";
+    return {};
 }
 
 void Simulation::play(const LevelConfig& config, int seed)

@@ -3,6 +3,7 @@
 #include "tools/board_sim/play/Bot.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class HeadlessGame;
@@ -34,6 +35,13 @@ public:
     };
 
     static Result run(const LevelConfig& config, const Options& options);
+
+    /// Games of the random bot with fixed seeds, in which the board must come back to rest after every move. Special
+    /// producers can keep it busy for good: each special that lands is set off by the next blast, and more fall in.
+    static constexpr int kRestGames = 10;
+    /// Empty when the level comes to rest in every one of these games, else the line that says in which it did not. A
+    /// game that gets stuck is logged as well, with its seed and move.
+    static std::string restFault(const LevelConfig& config);
 
 private:
     explicit Simulation(const Options& options) : _options(options) {}

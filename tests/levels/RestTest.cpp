@@ -1,0 +1,53 @@
+// The trial that the build gives every level: after each move the board must come back to rest.
+
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelDataManager.h"
+#include "board/level/LevelMapManager.h"
+#include "board/model/Grid.h"
+#include "tests/support/CompiledAssets.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
+#include "tools/assetc/core/Files.h"
+#include "tools/board_sim/headless/Simulation.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// A full board of nine by nine cells, whose top row makes what `producers` says.
+std::string restFaultUnder(const std::string& producers)
+{
+    std::string rows = R"(". . . . . . . . .")";
+    for (int row = 1; row < kBoardRows; ++row)
+        rows += R"(, ". . . . . . . . .")";
+    test::CompiledAssets assets;
+    assets
+        .source("levels/1.json", R"({"mode": "score", "moves": 20, "stars": [100000000, 200000000, 300000000],
+                                     "colours": ["blue", "green", "orange", "purple", "red"],
+                                     "items": [)" +
+                                     rows + R"(], "producers": [")" + producers + "\", " +
+                                     rows.substr(rows.find(',') + 2) + "]}")
+        .compile();
+    LevelMapManager levels;
+    levels.initialize(assets.read("data/levels.json"));
+    return Simulation::restFault(*LevelConfig::create(1, *levels.getMeta(1)));
+}
+
+TEST(RestTrial, RefusesSpecialProducersThatKeepSettingEachOtherOff)
+{
+    const test::LogCapture log;
+    // Each wrap that lands is set off by the next blast, and more fall in.
+    EXPECT_THAT(restFaultUnder("* * * * * * * * *"), HasSubstr("Level 1 does not come to rest: in game "));
+    EXPECT_TRUE(log.contains("Level 1, seed ")) << "the game that got stuck";
+    EXPECT_EQ(restFaultUnder("a a a a * a a a a"), "");
+}
+
+TEST(RestTrial, PassesTheGameWithItsOneWrapProducer)
+{
+    LevelMapManager* levels = LevelMapManager::getInstance();
+    levels->initialize(assetc::readFile(test::buildPath("Resources/data/levels.json")).value());
+    constexpr int kRainOfBursts = 37;
+    EXPECT_EQ(Simulation::restFault(*LevelDataManager::getInstance()->getLevelConfigByID(kRainOfBursts)), "");
+}
+
+} // namespace
