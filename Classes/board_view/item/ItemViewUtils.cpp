@@ -176,6 +176,13 @@ Node* ItemViewUtils::createItem(TileConst tile, int a, int b)
     return createSprite(tile);
 }
 
+Sprite* ItemViewUtils::createButterfly(AnimalTypeConfig color)
+{
+    return fitted(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                      engine::format("bubbles/butterfly%d.png", toInt(color))),
+                  1);
+}
+
 Node* ItemViewUtils::createSnowRig(int level)
 {
     return effects::createLoopingRig("elemant_rock", engine::format("rock_lv0%d", level));
@@ -183,10 +190,7 @@ Node* ItemViewUtils::createSnowRig(int level)
 
 Node* ItemViewUtils::buildNewAnimalItem(AnimalTypeConfig color, AnimalTypeConfig special, bool show)
 {
-    if (special == AnimalTypeConfig::ColorBomb)
-        return started(TileBird::create(), show);
-    if (!isColor(color))
-        return nullptr;
+    // A special may have no colour, and has pictures of its own for that; an animal may not.
     switch (special) {
     case AnimalTypeConfig::RowLine:
         return started(TileLine::create(color), show);
@@ -194,10 +198,12 @@ Node* ItemViewUtils::buildNewAnimalItem(AnimalTypeConfig color, AnimalTypeConfig
         return started(TileColumn::create(color), show);
     case AnimalTypeConfig::Wrap:
         return started(TileWrap::create(color), show);
+    case AnimalTypeConfig::ColorBomb:
+        return started(TileBird::create(), show);
     case AnimalTypeConfig::Butterfly:
-        return createSprite("butterfly", toInt(color));
+        return createButterfly(color);
     default:
-        return createSprite("item", toInt(color));
+        return isColor(color) ? createSprite("item", toInt(color)) : nullptr;
     }
 }
 

@@ -29,6 +29,8 @@ public:
     /// A dandelion of kind `a` and level `b`, a crystal of colour `a`, or else the property's picture.
     static engine::Node* createItem(TileConst tile, int a = 0, int b = 0);
     static engine::Node* createSnowRig(int level);
+    /// Its frame has the colour's number, 0 for a butterfly of no colour.
+    static engine::Sprite* createButterfly(AnimalTypeConfig color);
     /// With `show`, a special makes its entrance.
     static engine::Node* buildNewAnimalItem(AnimalTypeConfig color, AnimalTypeConfig special, bool show);
 

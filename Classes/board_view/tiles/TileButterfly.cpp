@@ -19,7 +19,7 @@ constexpr int kSwoop = 200;
 TileButterfly* TileButterfly::create(AnimalTypeConfig color)
 {
     auto* butterfly = engine::makeAutoreleased<TileButterfly>();
-    butterfly->addChild(ItemViewUtils::createSprite("butterfly", toInt(color)));
+    butterfly->addChild(ItemViewUtils::createButterfly(color));
     return butterfly;
 }
 

@@ -10,7 +10,7 @@ using test::getAllocationCount;
 
 TEST(RestingBoard, AFrameAllocatesNothing)
 {
-    for (int level = test::kFirstMixedLevel; level <= test::kSoakLevelCount; ++level) {
+    for (int level = test::kFirstMixedLevel; level <= test::kLastMixedLevel; ++level) {
         seedGame(level);
         HeadlessGame game(test::soakLevel(level));
         game.open();

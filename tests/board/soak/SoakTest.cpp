@@ -29,14 +29,14 @@ TEST_P(Soak, BotsPlayTheLevelToItsEndWithoutAFault)
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Soak, testing::Range(1, kLastColourlessLevel + 1));
+INSTANTIATE_TEST_SUITE_P(Levels, Soak, testing::Range(1, kSoakLevelCount + 1));
 
 TEST(SoakWithProps, AnyPropOnAnyCellLeavesASoundBoard)
 {
     constexpr PropId kProps[] = {PropId::Hammer, PropId::Cross, PropId::Color, PropId::ForceSwap, PropId::Shuffle};
     RandomObject dice;
     int used = 0;
-    for (int level = kFirstMixedLevel; level <= kLastColourlessLevel; ++level) {
+    for (int level = kFirstMixedLevel; level <= kSoakLevelCount; ++level) {
         seedGame(level);
         HeadlessGame game(soakLevel(level));
         InvariantChecker checker;

@@ -10,12 +10,11 @@
 namespace test {
 
 /// The levels of tests/board/soak/levels, compiled by the target `soak-levels`.
-/// Levels 1 to kSoakLevelCount hold every playable mode and every mechanic; from kFirstMixedLevel on, all at once.
-inline constexpr int kSoakLevelCount = 24;
+/// Levels 1 to kLastMixedLevel hold every playable mode and every mechanic; from kFirstMixedLevel on, all at once.
 inline constexpr int kFirstMixedLevel = 17;
-/// The levels after those mix specials without a colour and colour bombs with one among locks and blockers. The board
-/// plays them; the display has no pictures for specials without a colour.
-inline constexpr int kLastColourlessLevel = 28;
+inline constexpr int kLastMixedLevel = 24;
+/// The levels after those mix specials without a colour and colour bombs with one among locks and blockers.
+inline constexpr int kSoakLevelCount = 28;
 
 inline std::string soakLevelFile()
 {

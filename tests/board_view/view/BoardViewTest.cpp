@@ -42,6 +42,15 @@ protected:
         }));
     }
 
+    /// The effect last put over the items.
+    static Node* lastOverlay(ViewedLevel& level)
+    {
+        for (Node* node : std::views::reverse(level.view().getItemLayer().getChildren()))
+            if (node->getLocalZOrder() == zOrder::kOverlay)
+                return node;
+        return nullptr;
+    }
+
     /// Lets a move and its effects end, and holds the display to the model.
     static void expectSettled(ViewedLevel& level)
     {
@@ -196,6 +205,30 @@ TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
     expectSettled(level);
 }
 
+TEST_F(BoardView, SpecialsWithoutAColourShowPicturesOfTheirOwn)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("0- 0| 0* 0%");
+    ViewedLevel level(textLevel(rows));
+    ASSERT_TRUE(level.runToRest());
+    for (const IntCoord at : CellRange({4, 0}, {4, 3}))
+        ASSERT_EQ(level.board().items[at].color, AnimalTypeConfig::None) << at.col;
+    EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+
+    // One that the board changes is drawn anew.
+    GameItemData& line = level.board().items[{4, 0}];
+    line.special = AnimalTypeConfig::Wrap;
+    line.needViewUpdate = true;
+    level.step();
+    EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+
+    // Its butterfly flies as itself.
+    level.view().getItemView({4, 3}).playButterflySpreadEffect(AnimalTypeConfig::None, cellCenter({0, 0}), [] {});
+    const Node* butterfly = lastOverlay(level);
+    ASSERT_NE(butterfly, nullptr);
+    EXPECT_EQ(countPictures(*butterfly, "bubbles/butterfly0.png"), 1);
+}
+
 TEST_F(BoardView, ACellFollowsWhatItsItemIs)
 {
     Rows rows = kSmallBoard;
@@ -235,18 +268,12 @@ TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
     ViewedLevel level(textLevel(kSmallBoard));
     ASSERT_TRUE(level.runToRest());
     ItemView& cell = level.view().getItemView({1, 1});
-    const auto lastOverlay = [&]() -> Node* {
-        for (Node* node : std::views::reverse(level.view().getItemLayer().getChildren()))
-            if (node->getLocalZOrder() == zOrder::kOverlay)
-                return node;
-        return nullptr;
-    };
 
     const std::pair<IntCoord, float> turns[] = {{{0, 1}, 0}, {{0, -1}, 180}, {{1, 0}, 90}, {{-1, 0}, 270}};
     for (const auto& [direction, degrees] : turns) {
         SCOPED_TRACE(degrees);
         cell.showAdviseEffect(direction, true);
-        const Node* hand = lastOverlay();
+        const Node* hand = lastOverlay(level);
         ASSERT_NE(hand, nullptr);
         EXPECT_NEAR(std::remainder(hand->getRotation() - degrees, 360.f), 0, 1e-3);
         EXPECT_EQ(hand->getScaleX(), 1);
@@ -257,7 +284,7 @@ TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
 
     int landed = 0;
     cell.playButterflySpreadEffect(AnimalTypeConfig::Color2, cellCenter({3, 3}), [&] { ++landed; });
-    const engine::WeakPtr<Node> butterfly = lastOverlay();
+    const engine::WeakPtr<Node> butterfly = lastOverlay(level);
     for (int frame = 0; frame < 60; ++frame, level.step())
         ASSERT_EQ(butterfly->getScale(), 1) << "frame " << frame;
     level.step(70);
@@ -397,7 +424,7 @@ TEST_F(BoardView, MayBeDroppedAtAnyMomentOfAMove)
 {
     const int nodesBefore = Node::getLiveCount();
     for (int frames = 5; frames < 500; frames += 29) {
-        ViewedLevel level(soakLevel(kSoakLevelCount), frames);
+        ViewedLevel level(soakLevel(kLastMixedLevel), frames);
         ASSERT_TRUE(level.runToRest());
         drive::TouchBot bot(Bot::Style::Greedy, 1);
         for (int frame = 0; frame < frames || bot.isSwiping(); ++frame, level.step())

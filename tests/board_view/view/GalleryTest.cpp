@@ -40,10 +40,27 @@ TEST_F(Gallery, ItemsAndBlockers)
         "c6 c1 c2 c3 c4 c5 ball raff .",
         "roost1 roost2 roost3 roost4 roost5 roost6 1+lock . .",
         "snow1 snow2 snow3 snow4 snow5 2+grey 3+brown 4+dandelion coin1+dandelion",
-        "1 1 2 1 3 4 5 6 2",
+        "0- 0| 0* 0% 3 4 5 6 2",
     }));
     ASSERT_TRUE(level.runToRest());
     screenshot("board_items");
+    EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+}
+
+TEST_F(Gallery, SpecialsWithoutAColourGoingOff)
+{
+    ViewedLevel level(
+        textLevel({"1 2 3 4 5 6 1 2 3", "4 5 6 0- 1 2 3 4 5", "6 0* 1 2 0| 4 0% 6 1", "1 1 2 1 3 4 5 6 2"}));
+    ASSERT_TRUE(level.runToRest());
+    screenshot("board_colourless");
+    level.view().showUseProp(PropId::Hammer);
+    tap(level.pointOf({1, 3}));
+    level.step(60); // the hammer's swing
+    for (int moment = 0; moment < 3; ++moment) {
+        level.step(8);
+        screenshot(engine::format("board_colourless_going_off_%d", moment));
+    }
+    ASSERT_TRUE(level.runToRest());
     EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
 }
 

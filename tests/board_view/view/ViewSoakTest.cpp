@@ -123,7 +123,8 @@ TEST_P(WithoutAsset, LevelsStillEnd)
 
     // Losing every skeleton gets all the levels; a single asset, a short game of one that has every mechanic.
     const bool isThorough = longFormGames() > 0 || GetParam() == "EFFECT/";
-    for (int number = isThorough ? 1 : kSoakLevelCount; number <= kSoakLevelCount; ++number) {
+    const int first = isThorough ? 1 : kLastMixedLevel;
+    for (int number = first; number <= (isThorough ? kSoakLevelCount : first); ++number) {
         LevelConfig config = soakLevel(number);
         if (longFormGames() == 0)
             config.moveLimit = std::min(config.moveLimit, isThorough ? 6 : 2);
