@@ -4,6 +4,7 @@
 #include "screens/GameData.h"
 #include "tests/game/Player.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/game/LackingAssets.h"
 
 using namespace testing;
 using drive::screen::isShown;
@@ -109,6 +110,37 @@ TEST(Progress, WinningTheLastLevelLeavesAMapThatWorks)
     player.chooseLevel(kLevelCount);
     player.begin();
     EXPECT_EQ(GameData::getInstance().levelId, kLevelCount);
+}
+
+/// The first map page holds the first levels and the teaching chapter; without it the map would keep a new player under
+/// its clouds. No launch without it gets to the cover: each names the page, and the save stays as it was.
+TEST(Progress, WithoutTheFirstMapPageNoLaunchGetsToTheCover)
+{
+    const auto launch = [](const std::string& saveFolder) {
+        return std::make_unique<test::RecordedGame>(host::Options{
+            .size = engine::Size(480, 854), .assetFolder = test::buildPath("Resources"), .saveFolder = saveFolder});
+    };
+    const auto expectRefusal = [&](const std::string& saveFolder) {
+        const auto game = launch(saveFolder);
+        const test::LackingAssets lacking({"background1.tmx"});
+        EXPECT_THAT([&] { game->driver.await("cover"); },
+                    ThrowsMessage<std::runtime_error>(EndsWith("/background/background1.tmx is missing or damaged")));
+    };
+    const test::TempFolder save;
+    ASSERT_NO_FATAL_FAILURE(test::runEarlierSession(save.path(), [](Player& player) {
+        player.passCover();
+        player.awaitTurn();
+        ASSERT_TRUE(player.play());
+        player.driver.await("standby");
+    }));
+    expectRefusal(save.path());
+    const test::TempFolder newPlayer;
+    expectRefusal(newPlayer.path());
+
+    const auto game = launch(save.path());
+    game->driver.press("cover", "bt1");
+    game->driver.await("map");
+    EXPECT_EQ(game->driver.stats().topLevel, 2);
 }
 
 constexpr int kLevelsInAShard = 5;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/drawn/Sprite.h"
+#include "engine/tilemap/TmxData.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
 #include "screens/Effects.h"
@@ -26,6 +27,7 @@
 #include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/teach/TeachDataManager.h"
+#include "world_map/PageFiles.h"
 
 namespace vorn {
 namespace {
@@ -33,7 +35,8 @@ namespace {
 constexpr int kPlaysOfOneSoundPerFrame = 2;
 constexpr int kHighestMapId = 8;
 
-// Without one of these the player would come to a screen with no way on. The game does without any other file.
+// Without one of these, the levels or the first map page, the player would come to a screen with no way on. The game
+// does without any other file.
 constexpr const char* kFormsFile = "UI/uiform.bin";
 constexpr const char* kControlsFile = "UI/uicontrol.bin";
 constexpr const char* kActionsFile = "gameaction.bin"; // actions open and close pop-ups
@@ -104,6 +107,8 @@ void loadLevels()
     LevelMapManager::getInstance()->initialize(
         engine::FileUtils::getInstance().getStringFromFile(LevelMapManager::kLevelFile));
     require(LevelMapManager::kLevelFile, LevelMapManager::getInstance()->getLevelCount() > 0);
+    // The first page holds the first levels and the teaching chapter, whose end lifts the clouds from the map.
+    require(world_map::kFirstPageFile, engine::TmxData::load(world_map::kFirstPageFile).has_value());
 }
 
 void resumePlayer()

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 enum class Damage { Removed, Truncated };
 
 /// The game refuses to start without these.
-const std::set<std::string> kEssentialFiles{"UI/uicontrol.bin", "UI/uiform.bin", "data/levels.json", "gameaction.bin"};
+const std::set<std::string> kEssentialFiles{"UI/uicontrol.bin", "UI/uiform.bin", "background/background1.tmx",
+                                            "data/levels.json", "gameaction.bin"};
 
 /// These four show every screen: the first gift and a win; a new player's introduction; the end of the teaching
 /// chapter; a loss.

@@ -68,12 +68,9 @@ TEST_F(Startup, PreloadResumesThePlayerAndHandsOverAfterItsTwentyFirstFrame)
     EXPECT_EQ(javaCalls.back(), "exitAlert");
 }
 
-/// The game needs only its forms, its actions and its levels to be played.
-struct StartupWithout : Startup, WithParamInterface<const char*> {};
-
-TEST_P(StartupWithout, TheMapStillOpensAndALevelStillEnds)
+TEST_F(Startup, WithoutTheGameDataTheMapStillOpensAndALevelStillEnds)
 {
-    const test::LackingAssets lacking({GetParam()});
+    const test::LackingAssets lacking({"gamedata.bin"});
     driver.await("cover");
     enter(GameState::WorldMap, false);
     driver.await("map");
@@ -86,7 +83,6 @@ TEST_P(StartupWithout, TheMapStillOpensAndALevelStillEnds)
         },
         "the level's end");
 }
-INSTANTIATE_TEST_SUITE_P(, StartupWithout, Values("gamedata.bin", "background1.tmx"));
 
 TEST_F(Startup, ALongSessionIsReportedOnce)
 {
