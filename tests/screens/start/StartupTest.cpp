@@ -8,10 +8,13 @@
 #include "screens/forms/FormTools.h"
 #include "screens/forms/UIFormNetLoading.h"
 #include "screens/scenes/LoadingScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tests/support/game/LackingAssets.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/base/GlobleConfig.h"
+
+#include <set>
 
 using namespace engine;
 using namespace testing;
@@ -74,10 +77,11 @@ struct StartupWithout : Startup, WithParamInterface<const char*> {};
 TEST_P(StartupWithout, TheMapStillOpensAndALevelStillEnds)
 {
     const test::LackingAssets lacking({GetParam()});
+    const test::LogCapture log;
     driver.await("cover");
     enter(GameState::WorldMap, false);
     driver.await("map");
-    driver.start(2);
+    driver.start(5); // where colour bombs go off, whose effects the game-data file names
     driver.autoplay();
     driver.waitUntil(
         [] {
@@ -85,6 +89,14 @@ TEST_P(StartupWithout, TheMapStillOpensAndALevelStillEnds)
                    drive::screen::isShown("more_5") || drive::screen::isShown("map");
         },
         "the level's end");
+
+    std::vector<std::string> missing;
+    std::ranges::copy_if(log.lines, std::back_inserter(missing),
+                         [](const std::string& line) { return line.starts_with("Missing"); });
+    EXPECT_THAT(std::set(missing.begin(), missing.end()), SizeIs(missing.size())) << "each is named once";
+    EXPECT_EQ(
+        std::ranges::count_if(missing, [](const std::string& line) { return line.starts_with("Missing effect"); }) > 0,
+        GetParam() == std::string("gamedata.bin"));
 }
 INSTANTIATE_TEST_SUITE_P(, StartupWithout, Values("gamedata.bin", "background1.tmx"));
 
