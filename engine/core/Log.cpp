@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -21,7 +23,27 @@ LogState& logState()
     return *state;
 }
 
-std::atomic<int> missingAssetCount;
+struct MissingAssets {
+    std::atomic<int> count;
+    std::mutex mutex;
+    /// Kind and name of each that has been logged.
+    std::set<std::pair<std::string, std::string>, std::less<>> logged;
+};
+
+// Never destroyed, as the log.
+MissingAssets& missingAssets()
+{
+    static auto* assets = new MissingAssets;
+    return *assets;
+}
+
+/// Whether this is the first report of that asset.
+bool isFirstReport(std::string_view kind, std::string_view name)
+{
+    MissingAssets& assets = missingAssets();
+    const std::lock_guard lock(assets.mutex);
+    return assets.logged.emplace(kind, name).second;
+}
 
 std::string formatList(const char* pattern, va_list arguments)
 {
@@ -71,18 +93,22 @@ LogSink setLogSink(LogSink sink)
 
 void reportMissingAsset(std::string_view kind, std::string_view name)
 {
-    ++missingAssetCount;
-    log("Missing %.*s: %.*s", int(kind.size()), kind.data(), int(name.size()), name.data());
+    ++missingAssets().count;
+    if (isFirstReport(kind, name))
+        log("Missing %.*s: %.*s", int(kind.size()), kind.data(), int(name.size()), name.data());
 }
 
 int getMissingAssetCount()
 {
-    return missingAssetCount;
+    return missingAssets().count;
 }
 
 void resetMissingAssetCount()
 {
-    missingAssetCount = 0;
+    MissingAssets& assets = missingAssets();
+    const std::lock_guard lock(assets.mutex);
+    assets.count = 0;
+    assets.logged.clear();
 }
 
 } // namespace engine

@@ -16,10 +16,12 @@ using LogSink = std::function<void(std::string_view line)>;
 /// Redirects the log and returns the previous sink; an empty sink means standard error. A sink must not log.
 LogSink setLogSink(LogSink sink);
 
-/// Logs that a named picture, animation, sound or record does not exist, and counts it.
+/// Counts that a named picture, animation, sound or record does not exist, and logs it the first time. Any thread may
+/// call it.
 void reportMissingAsset(std::string_view kind, std::string_view name);
+/// Every report counts, also those that were not logged.
 int getMissingAssetCount();
-/// Counts from 0 again, as at the start of a session.
+/// Counts from 0 again and logs each asset anew, as at the start of a game.
 void resetMissingAssetCount();
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/action/ActionRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/KeyValueStore.h"
@@ -95,7 +96,8 @@ void Director::shutDown()
     _animating = true;
     _interval = kFrameTime;
     _totalFrames = 0;
-    scheduleOwnUpdate(); // in case the host has cleared the scheduler
+    resetMissingAssetCount(); // a game that follows says again what it lacks
+    scheduleOwnUpdate();      // in case the host has cleared the scheduler
 }
 
 } // namespace engine

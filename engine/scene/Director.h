@@ -44,7 +44,8 @@ public:
     void end() { _ending = true; }
     bool isEnding() const { return _ending; }
     /// Ends and frees the scenes and commits saved values, and leaves the director at frame 0, running at its first
-    /// interval, as a new game finds it; the view stays. A host calls it before its GL context goes.
+    /// interval, with no missing asset counted, as a new game finds it; the view stays. A host calls it before its GL
+    /// context goes.
     void shutDown();
 
 private:

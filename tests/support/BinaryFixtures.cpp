@@ -41,7 +41,7 @@ bool loadBytes(std::string_view content, const FileLoader& load)
     return load(folder.write("fixture.bin", content));
 }
 
-void expectTruncationsRejected(std::string_view good, const FileLoader& load)
+void expectTruncationsRejected(std::string_view good, const FileLoader& load, EmptyFile empty)
 {
     ASSERT_TRUE(loadBytes(good, load)) << "the whole file must load";
     const TempFolder folder;
@@ -49,7 +49,7 @@ void expectTruncationsRejected(std::string_view good, const FileLoader& load)
         const LogCapture log;
         const std::string path = folder.write("cut.bin", cut);
         EXPECT_FALSE(load(path));
-        EXPECT_TRUE(log.contains(path));
+        EXPECT_EQ(log.contains(path), !cut.empty() || empty == EmptyFile::Logged);
     });
 }
 

@@ -27,8 +27,11 @@ using FileLoader = std::function<bool(const std::string& path)>;
 /// Gives `load` a temporary file that holds `content`.
 bool loadBytes(std::string_view content, const FileLoader& load);
 
-/// Expects `load` to accept `good`, and then to refuse each truncation of it with a log line that names the file.
-/// Afterwards a test can check that the loader still holds what `good` gave it.
-void expectTruncationsRejected(std::string_view good, const FileLoader& load);
+/// Whether a loader logs an empty file, as it logs one that is cut short.
+enum class EmptyFile { Logged, Quiet };
+
+/// Expects `load` to accept `good`, and then to refuse each truncation of it with a log line that names the file (for
+/// the empty one, as `empty` says). Afterwards a test can check that the loader still holds what `good` gave it.
+void expectTruncationsRejected(std::string_view good, const FileLoader& load, EmptyFile empty = EmptyFile::Logged);
 
 } // namespace test

@@ -1,19 +1,10 @@
 #include "board_view/tiles/TileDigBlock.h"
 
 #include "board_view/effects/Effects.h"
-#include "engine/action/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "vornCore/component/animation/Rig.h"
 
 using engine::Node;
-
-namespace {
-
-constexpr float kCrumbleSeconds = 0.15f;
-constexpr float kCrumbleScale = 1.25f;
-
-} // namespace
 
 void TileDigBlock::initLayers(int level)
 {
@@ -49,15 +40,13 @@ TileDigGround* TileDigGround::create(int level)
 
 Node* TileDigGround::createLayer(int index) const
 {
-    return engine::Sprite::createWithSpriteFrameName(engine::format("bubbles/cloud_%d.png", index));
+    // The crust lets through what lies below it, so that two of them read thicker than one.
+    return engine::Sprite::createWithSpriteFrameName(index == 0 ? "bubbles/cloud_0.png" : "bubbles/cloud_1.png");
 }
 
-void TileDigGround::playLayerEnd(Node& layer, Completion done)
+void TileDigGround::playLayerEnd(Node&, Completion done)
 {
-    namespace act = engine::act;
-    layer.runAction(
-        act::sequence({act::spawn({act::scaleTo(kCrumbleSeconds, kCrumbleScale), act::fadeOut(kCrumbleSeconds)}),
-                       act::call(std::move(done))}));
+    effects::notify(done);
 }
 
 TileDigJewel* TileDigJewel::create(int level)
@@ -67,12 +56,14 @@ TileDigJewel* TileDigJewel::create(int level)
     return jewel;
 }
 
-Node* TileDigJewel::createLayer(int index) const
+Node* TileDigJewel::createLayer(int) const
 {
-    return effects::createLoopingRig("mineral", engine::format("rock_lv0%ds1", index + 1));
+    // Every layer is the same: the picture lets through the layers below, so that more of them read denser.
+    return effects::createLoopingRig("mineral", "rock_lv01s1");
 }
 
 void TileDigJewel::playLayerEnd(Node& layer, Completion done)
 {
+    layer.setVisible(true);
     effects::playOnce(static_cast<cc::Rig*>(&layer), "rock_lv01s_00", std::move(done));
 }

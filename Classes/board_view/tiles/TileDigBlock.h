@@ -5,8 +5,8 @@
 
 #include <array>
 
-/// A block of a dig field: one layer for each level, from the bottom up. Callbacks may be empty, and come at once where
-/// there is no layer to take.
+/// A block of a dig field: one layer for each level, from the bottom up. Callbacks may be empty; each comes once, when
+/// the layer has gone, and at once where there is no layer to take.
 class TileDigBlock : public engine::Node {
 public:
     static constexpr int kMostLayers = 3;
@@ -15,6 +15,7 @@ public:
     /// Takes off the layer above that level. At 0 the node is empty, and its owner removes it.
     void changeLevel(int level, Completion done);
 
+    /// Takes the lowest layer, or the one above it.
     void playCloudDisappearAnimation(Completion done) { takeLayer(0, std::move(done)); }
     void playRainbowDisappearAnimation(Completion done) { takeLayer(1, std::move(done)); }
     /// No block has such an animation.
@@ -32,6 +33,7 @@ private:
     std::array<engine::RefPtr<engine::Node>, kMostLayers> _layers;
 };
 
+/// Earth, under a crust for each further level. A layer goes at once.
 class TileDigGround : public TileDigBlock {
 public:
     static TileDigGround* create(int level);
@@ -41,6 +43,7 @@ private:
     void playLayerEnd(engine::Node& layer, Completion done) override;
 };
 
+/// A jewel in a "mineral" skeleton for each level. A layer crumbles.
 class TileDigJewel : public TileDigBlock {
 public:
     static TileDigJewel* create(int level);

@@ -4,8 +4,12 @@
 #include "board_view/tiles/TileCrystal.h"
 #include "board_view/tiles/TileDigBlock.h"
 #include "board_view/tiles/TileNode.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/rig/AnimationState.h"
+#include "engine/rig/Skeleton.h"
 #include "engine/rig/data/Animation.h"
+#include "engine/rig/data/SkeletonData.h"
+#include "engine/scene/drawn/Sprite.h"
 #include "tests/board_view/support/ViewedLevel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/stage/Stage.h"
@@ -13,8 +17,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using engine::Node;
 using engine::Vec2;
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -34,6 +41,30 @@ protected:
                 names.push_back(name);
         }
         return names;
+    }
+
+    /// What each layer of a dig block shows, from the bottom up: a frame's name, or a skeleton's and its animation's.
+    static std::vector<std::string> layersOf(const Node& block)
+    {
+        std::vector<std::string> looks;
+        for (const Node* layer : block.getChildren()) {
+            if (const auto* rig = dynamic_cast<const cc::Rig*>(layer))
+                looks.push_back(std::filesystem::path(rig->getSkeleton()->data().path).stem().string() + " " +
+                                rig->getState()->current(0)->animation().name);
+            else
+                looks.push_back(frameNameOf(dynamic_cast<const engine::Sprite&>(*layer)));
+        }
+        return looks;
+    }
+    static std::string frameNameOf(const engine::Sprite& sprite)
+    {
+        for (const char* name : {"cloud_0", "cloud_1"}) {
+            const auto* frame =
+                engine::SpriteFrameCache::getInstance().findSpriteFrame(engine::format("bubbles/%s.png", name));
+            if (frame && frame->getTexture() == sprite.getTexture() && frame->getRect() == sprite.getTextureRect())
+                return name;
+        }
+        return "another";
     }
 
     int calls = 0;
@@ -82,21 +113,41 @@ TEST_F(Tiles, WhatIsMissingIsReportedAndCallsBackAtOnce)
     EXPECT_EQ(TileCrystal::create(AnimalTypeConfig::Wrap)->getChildrenCount(), 0);
 }
 
-TEST_F(Tiles, DigBlocksShowALayerForEachLevel)
+TEST_F(Tiles, DigBlocksStackALayerForEachLevelAndTakeThemFromTheTop)
 {
-    for (TileDigBlock* block : std::initializer_list<TileDigBlock*>{TileDigGround::create(3), TileDigJewel::create(3)})
-        add(block);
-    for (int level = 2; level >= 0; --level) {
-        const Node::Children blocks = scene().getChildren();
-        for (Node* node : blocks) {
-            if (auto* block = dynamic_cast<TileDigBlock*>(node)) {
-                block->changeLevel(level, count);
-                stepSeconds(1);
-                EXPECT_EQ(block->getChildrenCount(), level);
-            }
-        }
+    TileDigGround* ground = add(TileDigGround::create(3));
+    TileDigJewel* jewel = add(TileDigJewel::create(3));
+    EXPECT_THAT(layersOf(*ground), ElementsAre("cloud_0", "cloud_1", "cloud_1"));
+    EXPECT_THAT(layersOf(*jewel), Each("mineral rock_lv01s1"));
+    ASSERT_EQ(jewel->getChildrenCount(), 3);
+
+    // Ground goes at once; a jewel's layer crumbles first, shown even if it was hidden.
+    ground->changeLevel(2, count);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(layersOf(*ground), ElementsAre("cloud_0", "cloud_1"));
+    jewel->getChildren().back()->setVisible(false);
+    jewel->changeLevel(2, count);
+    EXPECT_TRUE(jewel->getChildren().back()->isVisible());
+    EXPECT_EQ(layersOf(*jewel).back(), "mineral rock_lv01s_00");
+    step();
+    EXPECT_EQ(calls, 1);
+    stepSeconds(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(layersOf(*jewel), ElementsAre("mineral rock_lv01s1", "mineral rock_lv01s1"));
+
+    for (int level = 1; level >= 0; --level) {
+        for (TileDigBlock* block : std::initializer_list<TileDigBlock*>{ground, jewel})
+            block->changeLevel(level, count);
+        stepSeconds(1);
+        EXPECT_EQ(ground->getChildrenCount() + jewel->getChildrenCount(), 2 * level);
     }
     EXPECT_EQ(calls, 6);
+
+    // Where no layer is left to take, the answer comes at once.
+    ground->changeLevel(-1, count);
+    jewel->playRainbowDisappearAnimation(count);
+    jewel->playDripbombAnimation(count);
+    EXPECT_EQ(calls, 9);
 }
 
 TEST_F(Tiles, AGemShowsItsMarkAndThenWearsIt)

@@ -85,11 +85,12 @@ TEST_F(SheetTest, ATruncatedPictureGivesNullAndALogLine)
     for (const char* name : {"whole.png", "whole.jpg"}) {
         EXPECT_THAT(Image::load(name).value().at(48, 16), looksLike(kGreen, 8));
         const std::string file = folder.read(name);
+        const std::string cut = std::string("cut ") + name; // a missing name is logged once
         for (size_t length = 0; length + 12 < file.size(); length += 7) {
-            folder.write("cut", file.substr(0, length));
+            folder.write(cut, file.substr(0, length));
             const LogCapture log;
-            ASSERT_EQ(TextureCache::getInstance().addImage("cut"), nullptr) << name << " cut to " << length;
-            ASSERT_EQ(log.count("cut"), 1);
+            ASSERT_EQ(TextureCache::getInstance().addImage(cut), nullptr) << name << " cut to " << length;
+            ASSERT_EQ(log.count(cut), 1);
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/stage/Stage.h"
+
+#include <gmock/gmock.h>
 
 using namespace engine;
 
@@ -171,6 +174,22 @@ TEST_F(NodeTest, ANodeMayRemoveItselfInItsUpdateAndItsPostsLapse)
     step(3);
     EXPECT_FALSE(weak);
     EXPECT_EQ(trace, "");
+}
+
+TEST_F(NodeTest, AMissingAssetIsLoggedOnceInAGame)
+{
+    const test::LogCapture log;
+    for (const char* name : {"a.png", "b.png", "a.png"})
+        reportMissingAsset("picture", name);
+    reportMissingAsset("sound", "a.png");
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre("Missing picture: a.png", "Missing picture: b.png", "Missing sound: a.png"));
+    EXPECT_EQ(getMissingAssetCount(), 4);
+
+    Director::getInstance().shutDown();
+    EXPECT_EQ(getMissingAssetCount(), 0);
+    reportMissingAsset("picture", "a.png");
+    EXPECT_EQ(log.count("Missing picture: a.png"), 2) << "the next game says so too";
 }
 
 TEST_F(NodeTest, TheViewFitsTheDesignAndMapsWindowPixelsBack)

@@ -10,6 +10,7 @@
 #include "screens/GameData.h"
 #include "screens/RuntimeConfigManager.h"
 #include "tests/support/game/DrivenGame.h"
+#include "tests/support/game/LackingAssets.h"
 #include "tests/support/net/LoopbackServer.h"
 #include "vornCore/component/runData/RDGamePlayConfig.h"
 #include "vornCore/component/ui/UIManager.h"
@@ -316,6 +317,26 @@ TEST_F(GameForm, AReplayDropsWhatTheLastRunHadUnderWay)
     EXPECT_THAT(getPopUpNames(), IsEmpty());
     EXPECT_EQ(form().getChildrenCount(), children);
     EXPECT_EQ(label("tb8").getString(), std::to_string(meta(1).gameData.moveLimit));
+}
+
+TEST_F(GameForm, ABonusStepWithoutItsLabelOrItsStreakArrivesAtOnce)
+{
+    play(1, 7);
+    int arrived = 0;
+    const auto playSteps = [&] {
+        const int children = form().getChildrenCount();
+        form().playBonusStepAnimation({2, 2}, [&] { ++arrived; });
+        form().playBonusStepAnimation({2, 3}, {});
+        EXPECT_EQ(arrived, 1);
+        EXPECT_EQ(form().getChildrenCount(), children) << "no streak";
+        arrived = 0;
+    };
+    {
+        const test::LackingAssets lacking({"move_motion"});
+        playSteps();
+    }
+    form().findElement("tb1")->removeFromParent();
+    playSteps();
 }
 
 TEST_F(GameForm, ARestingBoardIsCheapAndNothingItShowsIsMissing)

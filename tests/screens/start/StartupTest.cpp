@@ -8,10 +8,13 @@
 #include "screens/forms/FormTools.h"
 #include "screens/forms/UIFormNetLoading.h"
 #include "screens/scenes/LoadingScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tests/support/game/LackingAssets.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/base/GlobleConfig.h"
+
+#include <set>
 
 using namespace engine;
 using namespace testing;
@@ -71,10 +74,11 @@ TEST_F(Startup, PreloadResumesThePlayerAndHandsOverAfterItsTwentyFirstFrame)
 TEST_F(Startup, WithoutTheGameDataTheMapStillOpensAndALevelStillEnds)
 {
     const test::LackingAssets lacking({"gamedata.bin"});
+    const test::LogCapture log;
     driver.await("cover");
     enter(GameState::WorldMap, false);
     driver.await("map");
-    driver.start(2);
+    driver.start(5); // where colour bombs go off, whose effects the game-data file names
     driver.autoplay();
     driver.waitUntil(
         [] {
@@ -82,6 +86,14 @@ TEST_F(Startup, WithoutTheGameDataTheMapStillOpensAndALevelStillEnds)
                    drive::screen::isShown("more_5") || drive::screen::isShown("map");
         },
         "the level's end");
+
+    std::vector<std::string> missing;
+    std::ranges::copy_if(log.lines, std::back_inserter(missing),
+                         [](const std::string& line) { return line.starts_with("Missing"); });
+    EXPECT_THAT(std::set(missing.begin(), missing.end()), SizeIs(missing.size())) << "each is named once";
+    EXPECT_TRUE(std::ranges::any_of(missing, [](const std::string& line) {
+        return line.starts_with("Missing effect");
+    })) << "the effects that the game data names";
 }
 
 TEST_F(Startup, ALongSessionIsReportedOnce)

@@ -116,6 +116,25 @@ TEST_F(RigPlayerTest, AnUnlistedActionEndsOnceAndALaterListedOneBuildsTheSkeleto
     EXPECT_EQ(reports, "null entry ");
 }
 
+TEST_F(RigPlayerTest, AnUnlistedActionAfterAListedOneEndsOnceToo)
+{
+    player->setPlayState(AniPlayState::Once, true);
+    stepSeconds(2);
+    ASSERT_TRUE(player->isOver());
+    player->setActionID(9, false, 0);
+    EXPECT_FALSE(player->isOver());
+    step();
+    EXPECT_TRUE(player->isOver());
+
+    int reports = 0;
+    player->setActionID(Assets::kSlide, false, 0);
+    node->setPlayOverFunction([&](void*) { ++reports; });
+    stepSeconds(0.25f);
+    player->setActionID(9, false, 0);
+    stepSeconds(2);
+    EXPECT_EQ(reports, 1) << "once, when the slide that still plays ends";
+}
+
 TEST_F(RigPlayerTest, AnotherSkeletonTakesOverMirroredTintedAndSkinned)
 {
     node->setPosition(300, 100);

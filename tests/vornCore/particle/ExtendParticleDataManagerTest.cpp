@@ -19,7 +19,12 @@ TEST(ParticleFile, TheManagerRejectsDamageAndOnlyAddsNewNames)
 {
     ExtendParticleDataManager manager;
     const auto load = [&](const std::string& path) { return manager.initWithFile(path); };
-    test::expectTruncationsRejected(handWrittenFile(), load);
+    test::expectTruncationsRejected(handWrittenFile(), load, test::EmptyFile::Quiet);
+    {
+        const LogCapture log;
+        EXPECT_FALSE(manager.initWithFile("nowhere/particle.bin"));
+        EXPECT_THAT(log.lines, testing::IsEmpty()) << "a game without effects still plays";
+    }
     EXPECT_EQ(static_cast<const ParticleFile&>(manager), parseParticleFile(handWrittenFile()));
 
     ParticleFile second;

@@ -121,13 +121,8 @@ TEST(ParticlePresets, AreReadAsWrittenAndNeverInPart)
 
     ParticleDataManager manager;
     const auto load = [&](const std::string& path) { return manager.initWithFile(path); };
-    const std::string good = bytes("0002 ffff 0001 000100020003") + groups;
-    ASSERT_TRUE(test::loadBytes(good, load));
-    test::forEachTruncation(good, [&](std::string_view cut) {
-        const test::LogCapture log;
-        EXPECT_FALSE(test::loadBytes(cut, load));
-        EXPECT_EQ(log.contains("fixture.bin"), !cut.empty()) << "nothing reads them back, so none is no error";
-    });
+    // Nothing reads them back, so having none is no error.
+    test::expectTruncationsRejected(bytes("0002 ffff 0001 000100020003") + groups, load, test::EmptyFile::Quiet);
     const test::LogCapture log;
     EXPECT_FALSE(manager.initWithFile("nowhere/flyer.bin"));
     EXPECT_THAT(log.lines, testing::IsEmpty());

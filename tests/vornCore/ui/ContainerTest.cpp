@@ -102,7 +102,8 @@ TEST_F(ContainerTest, AClipBoxShowsItsElementsThroughTheStencil)
 {
     show(
         R"("clip": {"type": "clip", "stencil": "ball.png", "size": [200, 200], "elements": {"tile": {"show": "tiles:0"}}},
-        "hole": {"type": "clip", "stencil": "ball.png", "size": [100, 100], "at": [100, 100], "inverted": true, "color": "#00ff00"})");
+        "hole": {"type": "clip", "stencil": "ball.png", "size": [100, 100], "at": [100, 100], "inverted": true, "color": "#00ff00"},
+        "clear": {"type": "clip", "stencil": "ball.png", "size": [100, 100], "color": "#ff000000"})");
     step();
     render();
     EXPECT_THAT(pixel(kCenter + 15.f), looksLike(kRed));
@@ -110,4 +111,6 @@ TEST_F(ContainerTest, AClipBoxShowsItsElementsThroughTheStencil)
     EXPECT_THAT(pixel({100, 1180}), looksLike(kBlack));
     EXPECT_THAT(pixel({140, 1180}), looksLike(kGreen));
     EXPECT_NO_THROW(element("tile"));
+    EXPECT_THAT(colorLayersUnder(element("clip")), testing::IsEmpty());
+    EXPECT_THAT(colorLayersUnder(element("clear")), testing::ElementsAre(Color4B(255, 0, 0, 0))) << "0 alone is none";
 }

@@ -36,6 +36,14 @@ TEST_F(MediaControlTest, AModalNineSliceDimsTheScreenAndActsOnTapsOutside)
     EXPECT_THAT(events, ElementsAre("end", "end"));
 }
 
+TEST_F(MediaControlTest, ANineSliceHasABackdropForAnyColourButNone)
+{
+    show(R"("clear": {"type": "nineSlice", "color": "#0000ff00"}, "none": {"type": "nineSlice"})");
+    EXPECT_THAT(colorLayersUnder(element("clear")), ElementsAre(Color4B(0, 0, 255, 0)));
+    EXPECT_EQ(element("clear").getChildren().at(0)->getLocalZOrder(), -1);
+    EXPECT_THAT(colorLayersUnder(element("none")), testing::IsEmpty());
+}
+
 TEST_F(MediaControlTest, ATapOutsideAModalNineSliceRunsItsActionFromWhereTheBoxIs)
 {
     show(

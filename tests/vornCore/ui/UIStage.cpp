@@ -1,6 +1,7 @@
 #include "tests/vornCore/ui/UIStage.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/drawn/ColorLayer.h"
 #include "tools/assetc/animation/ClipFile.h"
 #include "vornCore/component/action/ActionCreatorRegistry.h"
 #include "vornCore/component/action/GameActionLibrary.h"
@@ -102,6 +103,17 @@ cc::UIBase* UIStage::show(const std::string& elements)
     load();
     ui.runWithFormByName("main");
     return ui.getFormByName("main");
+}
+
+std::vector<engine::Color4B> UIStage::colorLayersUnder(const engine::Node& node)
+{
+    std::vector<engine::Color4B> found;
+    for (const engine::Node* child : node.getChildren()) {
+        if (dynamic_cast<const engine::ColorLayer*>(child))
+            found.emplace_back(child->getColor(), child->getOpacity());
+        std::ranges::copy(colorLayersUnder(*child), std::back_inserter(found));
+    }
+    return found;
 }
 
 } // namespace test

@@ -41,6 +41,8 @@ public:
         return [this, name](cc::UIBase*) { events.push_back(name); };
     }
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+    /// The colour and opacity of each colour layer under `node`, in the order of a walk down the tree.
+    static std::vector<engine::Color4B> colorLayersUnder(const engine::Node& node);
 
     static inline const engine::Vec2 kCenter{360, 640};
     cc::UIManager& ui = cc::UIManager::getInstance();

@@ -42,7 +42,8 @@ bool ExtendParticleDataManager::initWithFile(const std::string& path)
     editorMode = false;
     ExtendParticleSystem::ParticleDebugShowOpacity = 0;
     registerEventHandlers();
-    auto file = parseFile(path, readParticleFile);
+    // A game without effects still plays, and each effect that it misses is logged where it is asked for.
+    auto file = parseFile(path, readParticleFile, IfAbsent::Quiet);
     if (file)
         addNewEntries(std::move(*file));
     return file.has_value();

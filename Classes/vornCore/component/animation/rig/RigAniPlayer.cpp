@@ -5,6 +5,8 @@
 #include "vornCore/component/editorData/RigAnimationData.h"
 #include "vornCore/component/editorData/SceneCommonDataManager.h"
 
+#include <utility>
+
 namespace cc {
 
 namespace {
@@ -61,7 +63,8 @@ bool RigAniPlayer::init(std::shared_ptr<RigAnimationData> data, int actionID, An
     setCascadeOpacityEnabled(true);
 
     _skeleton = nullptr;
-    if (!getActionName().empty()) {
+    _endsUnplayed = getActionName().empty();
+    if (!_endsUnplayed) {
         buildSkeleton();
         startAction(0);
     }
@@ -97,6 +100,8 @@ void RigAniPlayer::setActionID(int action, bool force, int track)
 
     _actionID = action;
     _over = false;
+    // What the last action plays goes on; if it completes, that is the report of this one.
+    _endsUnplayed = getActionName().empty() && !willComplete(track);
     if (getActionName().empty())
         return;
     // A player made with an action that its file does not list has waited for one that it does.
@@ -107,6 +112,12 @@ void RigAniPlayer::setActionID(int action, bool force, int track)
     startAction(track);
     setContentSize(getCollisionBox().size);
     _skeleton->setContentSize(getContentSize());
+}
+
+bool RigAniPlayer::willComplete(int track) const
+{
+    const engine::rig::TrackEntry* entry = _skeleton ? _skeleton->getState().current(track) : nullptr;
+    return entry && (entry->isLooping() || entry->time() < entry->duration());
 }
 
 void RigAniPlayer::reset()
@@ -249,13 +260,10 @@ void RigAniPlayer::update(float)
     const bool shouldRun = !isPausedByHiding();
     if (!getParent())
         return;
-    if (!_skeleton) {
-        // Nothing will complete, so an action that plays once ends at once, as a clip's unknown action does.
-        if (shouldRun && _state == AniPlayState::Once && !_over)
-            reportPlayOver();
-        return;
-    }
-    if (shouldRun == _skeletonUpdateScheduled)
+    // An action that plays once ends at once when nothing will complete in its place, as a clip's unknown action does.
+    if (shouldRun && _state == AniPlayState::Once && std::exchange(_endsUnplayed, false))
+        reportPlayOver();
+    if (!_skeleton || shouldRun == _skeletonUpdateScheduled)
         return;
 
     _skeletonUpdateScheduled = shouldRun;

@@ -64,10 +64,14 @@ private:
     std::string getActionName() const;
     void buildSkeleton();
     void startAction(int track);
+    /// Whether what the skeleton plays on that track will still complete.
+    bool willComplete(int track) const;
 
     std::shared_ptr<RigAnimationData> _data;
     engine::RefPtr<engine::rig::SkeletonNode> _skeleton;
     bool _skeletonUpdateScheduled = true;
+    /// The action is one that the file does not list, and nothing will complete in its place: `update` reports it.
+    bool _endsUnplayed = false;
 };
 
 } // namespace cc

@@ -30,7 +30,7 @@ UIClipBox::UIClipBox(const std::string& form, const std::string& element, const 
     addChild(_clip);
 
     const engine::Size size = getContentSize();
-    if (values.color(kColor).a > 0)
+    if (values.hasColor(kColor))
         _clip->addChild(engine::ColorLayer::create(values.color(kColor), size.width, size.height));
     if (Node* stencil = values.string(kStencil).empty() ? nullptr : engine::Sprite::create(values.string(kStencil))) {
         stencil->setPosition(glm::trunc(size.toVec2() / 2.f));

@@ -58,6 +58,8 @@ public:
     bool flag(int position) const { return integer(position) == 1; }
     float number(int position) const;
     engine::Color4B color(int position) const;
+    /// Whether the colour there is other than 0, which stands for none; it may still be clear.
+    bool hasColor(int position) const { return color(position) != engine::Color4B(0, 0, 0, 0); }
     const std::string& string(int position) const;
     /// The parts of a string between its "|".
     std::vector<std::string> list(int position) const;

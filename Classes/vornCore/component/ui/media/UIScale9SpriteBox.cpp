@@ -43,7 +43,7 @@ UIScale9SpriteBox::UIScale9SpriteBox(const std::string& form, const std::string&
     setActionIds(values.integer(kEnterAction), values.integer(kOutAction));
     listenAsTouchArea(AreaTouchMode(values.integer(kTouchMode)), values.integer(kOutsideAction),
                       OutsideActionStart::AsItIs);
-    if (values.color(kColor).a > 0)
+    if (values.hasColor(kColor))
         addBackdrop(values.color(kColor));
     if (!values.string(kImage).empty())
         addImage(values);
