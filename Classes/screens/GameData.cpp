@@ -28,6 +28,8 @@ GameData& GameData::getInstance()
 
 void GameData::initTimer()
 {
+    if (secondsPlayed > kLongSessionSeconds)
+        return; // the event has gone out, and goes once a process
     Scheduler::getInstance().schedule(this, kPlayTimer, 1, [this](float) {
         if (secondsPlayed++ < kLongSessionSeconds)
             return;

@@ -16,7 +16,9 @@ class GameData {
 public:
     static GameData& getInstance();
 
-    /// Starts counting `secondsPlayed`, which ends with one analytics event after a quarter of an hour.
+    /// Starts counting `secondsPlayed`, which ends with one analytics event after a quarter of an hour of the process.
+    /// Each game of the process calls it as it loads: a later game counts on from where the last one stopped, or not at
+    /// all once the event has gone out.
     void initTimer();
 
     /// Jolts the node `distance` in five directions, and leaves it where it was.
