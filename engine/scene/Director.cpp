@@ -6,8 +6,6 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Renderer.h"
 
-#include <climits>
-
 namespace engine {
 
 Director& Director::getInstance()
@@ -16,19 +14,7 @@ Director& Director::getInstance()
     return *instance;
 }
 
-Director::Director()
-{
-    scheduleOwnUpdate();
-}
-
-void Director::scheduleOwnUpdate()
-{
-    const auto beforeUpdates = [this](float seconds) {
-        switchScene();
-        ActionRunner::getInstance().update(seconds);
-    };
-    Scheduler::getInstance().scheduleUpdate(this, beforeUpdates, INT_MIN);
-}
+Director::Director() = default;
 
 void Director::replaceScene(Scene* scene)
 {
@@ -63,7 +49,10 @@ void Director::step()
         return;
     ++_totalFrames;
     Clock::advance(_interval);
-    Scheduler::getInstance().update(_interval);
+    Scheduler::getInstance().update(_interval, [this](float seconds) {
+        switchScene();
+        ActionRunner::getInstance().update(seconds);
+    });
     drainReleasePool();
     KeyValueStore::getInstance().commit();
 }
@@ -95,7 +84,6 @@ void Director::shutDown()
     _animating = true;
     _interval = kFrameTime;
     _totalFrames = 0;
-    scheduleOwnUpdate(); // in case the host has cleared the scheduler
 }
 
 } // namespace engine
