@@ -38,6 +38,11 @@ void GameData::initTimer()
     });
 }
 
+void GameData::resetPlayState()
+{
+    *this = GameData{.secondsPlayed = secondsPlayed};
+}
+
 void GameData::shakeScreen(Node* node, float distance)
 {
     if (!node)
