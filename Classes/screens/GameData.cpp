@@ -28,12 +28,19 @@ GameData& GameData::getInstance()
 
 void GameData::initTimer()
 {
+    if (secondsPlayed > kLongSessionSeconds)
+        return; // the event has gone out, and goes once a process
     Scheduler::getInstance().schedule(this, kPlayTimer, 1, [this](float) {
         if (secondsPlayed++ < kLongSessionSeconds)
             return;
         Scheduler::getInstance().unschedule(this, kPlayTimer);
         ClientSDK::trackEvent("Duration_15min");
     });
+}
+
+void GameData::resetPlayState()
+{
+    *this = GameData{.secondsPlayed = secondsPlayed};
 }
 
 void GameData::shakeScreen(Node* node, float distance)

@@ -16,8 +16,15 @@ class GameData {
 public:
     static GameData& getInstance();
 
-    /// Starts counting `secondsPlayed`, which ends with one analytics event after a quarter of an hour.
+    /// Starts counting `secondsPlayed`, which ends with one analytics event after a quarter of an hour of the process.
+    /// Each game of the process calls it as it loads: a later game counts on from where the last one stopped, or not at
+    /// all once the event has gone out.
     void initTimer();
+
+    /// Puts the play state back as a new process has it, but for `secondsPlayed`, which counts over the process. Each
+    /// game's preload calls it, so that a game that follows another in the process takes over none of its state, such
+    /// as a map that was unlocking or a revive that was pending.
+    void resetPlayState();
 
     /// Jolts the node `distance` in five directions, and leaves it where it was.
     static void shakeScreen(engine::Node* node, float distance);

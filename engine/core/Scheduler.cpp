@@ -116,10 +116,12 @@ void Scheduler::post(std::function<void()> task)
     _posted.push_back(std::move(task));
 }
 
-void Scheduler::update(float seconds)
+void Scheduler::update(float seconds, const Callback& beforeUpdates)
 {
     ++_turn;
     runPosted();
+    if (beforeUpdates)
+        beforeUpdates(seconds);
     for (Entry& entry : _updates) {
         if (isDue(entry))
             entry.callback(seconds);

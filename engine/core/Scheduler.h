@@ -43,12 +43,15 @@ public:
 
     /// Queues `task` for the next turn, in posting order. The only call that other threads may make.
     void post(std::function<void()> task);
-    /// Drops every update, timer and post, as a new process has none: for a host that starts over. Those that are to
-    /// run again schedule themselves anew. Not from inside `update`.
+    /// Drops every update, timer and post, as a new process has none: for a host that starts over, before or after the
+    /// director's `shutDown`. Those that are to run again schedule themselves anew. Not from inside `update`.
     void clear();
 
-    /// One turn.
-    void update(float seconds);
+    /// One turn: the posts, then `beforeUpdates`, then the updates and the timers. The director passes its change of
+    /// scene and its actions, which are no entry that `clear` could drop.
+    void update(float seconds, const Callback& beforeUpdates = {});
+    /// Counts the turns, from 1 at the first; `clear` goes on counting.
+    uint64_t getTurn() const { return _turn; }
 
 private:
     struct Entry {

@@ -24,7 +24,8 @@ public:
     /// A removed listener hears nothing more, not even the end of a touch that it claimed.
     void removeListener(Listener* listener);
     void removeListenersOf(const Node* node);
-    /// For a host that starts over in the same process.
+    /// For a host that starts over in the same process, once the director has shut down; also the listeners of nodes
+    /// that live on go.
     void removeAllListeners();
 
     /// Points are in design units; hosts go through View::handleTouches.

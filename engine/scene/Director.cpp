@@ -7,8 +7,6 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Renderer.h"
 
-#include <climits>
-
 namespace engine {
 
 Director& Director::getInstance()
@@ -17,19 +15,7 @@ Director& Director::getInstance()
     return *instance;
 }
 
-Director::Director()
-{
-    scheduleOwnUpdate();
-}
-
-void Director::scheduleOwnUpdate()
-{
-    const auto beforeUpdates = [this](float seconds) {
-        switchScene();
-        ActionRunner::getInstance().update(seconds);
-    };
-    Scheduler::getInstance().scheduleUpdate(this, beforeUpdates, INT_MIN);
-}
+Director::Director() = default;
 
 void Director::replaceScene(Scene* scene)
 {
@@ -64,7 +50,10 @@ void Director::step()
         return;
     ++_totalFrames;
     Clock::advance(_interval);
-    Scheduler::getInstance().update(_interval);
+    Scheduler::getInstance().update(_interval, [this](float seconds) {
+        switchScene();
+        ActionRunner::getInstance().update(seconds);
+    });
     drainReleasePool();
     KeyValueStore::getInstance().commit();
 }
@@ -97,7 +86,6 @@ void Director::shutDown()
     _interval = kFrameTime;
     _totalFrames = 0;
     resetMissingAssetCount(); // a game that follows says again what it lacks
-    scheduleOwnUpdate();      // in case the host has cleared the scheduler
 }
 
 } // namespace engine

@@ -45,12 +45,11 @@ public:
     bool isEnding() const { return _ending; }
     /// Ends and frees the scenes and commits saved values, and leaves the director at frame 0, running at its first
     /// interval, with no missing asset counted, as a new game finds it; the view stays. A host calls it before its GL
-    /// context goes.
+    /// context goes, and before or after the scheduler's `clear`.
     void shutDown();
 
 private:
     Director();
-    void scheduleOwnUpdate();
     void switchScene();
     void leaveRunningScene();
 

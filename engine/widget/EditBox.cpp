@@ -24,6 +24,22 @@ constexpr int kOutsideTouchPriority = -2;
 
 WeakPtr<EditBox> editedBox;
 
+/// Ends the edit on a touch outside the box. It listens only while a box is edited, and is added again for each edit,
+/// so that a host that has removed every listener since the last edit has not taken it away for good.
+TouchListener* getTouchesElsewhere()
+{
+    static const RefPtr<TouchListener> listener = [] {
+        TouchListener* created = TouchListener::create();
+        created->onTouchBegan = [](Touch& touch) {
+            if (editedBox && !editedBox->containsWorldPoint(touch.location))
+                editedBox->endEditing();
+            return false;
+        };
+        return created;
+    }();
+    return listener.get();
+}
+
 Label* addLabel(Node& parent)
 {
     Label* label = Label::createWithSystemFont("", kFontSize);
@@ -68,17 +84,6 @@ void EditBox::listen()
     keys->onText = std::bind_front(&EditBox::type, this);
     keys->onKeyPressed = std::bind_front(&EditBox::press, this);
     EventDispatcher::getInstance().addListener(keys, this);
-
-    static const RefPtr<TouchListener> touchesElsewhere = [] {
-        TouchListener* listener = TouchListener::create();
-        listener->onTouchBegan = [](Touch& touch) {
-            if (editedBox && !editedBox->containsWorldPoint(touch.location))
-                editedBox->endEditing();
-            return false;
-        };
-        EventDispatcher::getInstance().addListenerWithPriority(listener, kOutsideTouchPriority);
-        return listener;
-    }();
 }
 
 void EditBox::setText(const std::string& text)
@@ -131,6 +136,7 @@ void EditBox::beginEditing()
     if (editedBox)
         editedBox->endEditing();
     editedBox = this;
+    EventDispatcher::getInstance().addListenerWithPriority(getTouchesElsewhere(), kOutsideTouchPriority);
     refresh();
     notify(EventType::Began);
 }
@@ -140,6 +146,7 @@ void EditBox::endEditing()
     if (!isEditing())
         return;
     editedBox.reset();
+    EventDispatcher::getInstance().removeListener(getTouchesElsewhere());
     refresh();
     notify(EventType::Ended);
 }

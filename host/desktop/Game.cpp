@@ -1,7 +1,10 @@
 #include "host/desktop/Game.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "platform/reports/DcUtil.h"
 #include "screens/NativeEntry.h"
@@ -49,8 +52,15 @@ Game::Game(const Options& options) : _application(initNativeApplication())
 
 Game::~Game()
 {
+    // Nothing of this game runs on into one that follows in the process, which finds the engine as a new process has
+    // it; the loaded data stay, and the next game's preload replaces them.
     Director::getInstance().shutDown();
-    AudioEngine::getInstance().setDevice(nullptr);
+    Scheduler::getInstance().clear();
+    EventDispatcher::getInstance().removeAllListeners();
+    KeyValueStore::close();
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setSuspended(false); // the hold was this game's
+    audio.setDevice(nullptr);
     java::setBackend(nullptr);
 }
 

@@ -14,7 +14,8 @@ class Game {
 public:
     /// Checks the folders, points the engine at them and gives it its view.
     explicit Game(const Options& options);
-    /// Ends the scenes and the sound, and commits what is unsaved.
+    /// Ends the scenes, the timers, the listeners and the sound, and commits what is unsaved. Another game may follow
+    /// in the process, and starts as the first did.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

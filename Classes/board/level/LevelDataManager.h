@@ -11,7 +11,7 @@ public:
 
     /// Null, with a log line, when the level file has no such level.
     const LevelConfig* getLevelConfigByID(int level);
-    /// Forgets what was built, for a host that starts over with other files.
+    /// Forgets what was built: for a host that starts over, perhaps with other files, once no board is left.
     void clear() { _configs.clear(); }
 
 private:

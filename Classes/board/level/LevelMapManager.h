@@ -47,7 +47,7 @@ public:
     void initialize(const std::string& json);
     /// Appends one compact JSON text per element of the top-level array.
     static void deserialize(const char* json, std::vector<std::string>& out);
-    /// Forgets every record, for a host that starts over with other files.
+    /// Forgets every record: for a host that starts over, perhaps with other files, once no board is left.
     void clear() { _levels.clear(); }
 
     /// Null when there is no such level.

@@ -116,6 +116,7 @@ void resumePlayer()
     UserManager& user = UserManager::getInstance();
     user.load();
     GameData& game = GameData::getInstance();
+    game.resetPlayState();
     game.levelId = user.getUserRef().getTopLevelId();
     game.mapId = std::min(user.getUserRef().mapId, kHighestMapId);
     game.initTimer();

@@ -97,6 +97,27 @@ TEST_F(NodeTest, ScenesChangeOnTheNextStepAndTheOldOneIsFreed)
     EXPECT_FALSE(old);
 }
 
+TEST_F(NodeTest, AfterAStartOverScenesChangeAndActionsRunInWhicheverOrderTheHostEnded)
+{
+    Director& director = Director::getInstance();
+    for (const bool clearsFirst : {true, false}) {
+        if (clearsFirst)
+            Scheduler::getInstance().clear();
+        director.shutDown();
+        if (!clearsFirst)
+            Scheduler::getInstance().clear();
+
+        Scene* next = Scene::create();
+        Node* node = Node::create();
+        next->addChild(node);
+        node->runAction(act::moveBy(1, {60, 0}));
+        director.replaceScene(next);
+        step(2);
+        EXPECT_EQ(director.getRunningScene(), next) << clearsFirst;
+        EXPECT_GT(node->getPositionX(), 0) << clearsFirst;
+    }
+}
+
 TEST_F(NodeTest, CallbacksMayChangeTheTreeWhileItEntersAndExits)
 {
     Node* parent = Node::create();

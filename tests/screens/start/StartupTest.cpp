@@ -71,6 +71,28 @@ TEST_F(Startup, PreloadResumesThePlayerAndHandsOverAfterItsTwentyFirstFrame)
     EXPECT_EQ(javaCalls.back(), "exitAlert");
 }
 
+TEST_F(Startup, AGameTakesOverNoPlayStateOfAnEarlierGameInTheProcessButThePlayTime)
+{
+    GameData& left = GameData::getInstance();
+    left = {.starsBefore = 2,
+            .levelUnlocked = true,
+            .boardScale = 0.5f,
+            .secondsPlayed = 100,
+            .prevPropId = 3,
+            .mapReady = false,
+            .revivePending = true,
+            .transitionReveal = false};
+    UserManager::getInstance().setTopLevelId(4);
+    driver.await("cover");
+    const auto playState = [](const GameData& game) {
+        return std::tuple(game.starsBefore, game.levelUnlocked, game.boardScale, game.prevPropId, game.mapReady,
+                          game.revivePending);
+    };
+    EXPECT_EQ(playState(GameData::getInstance()), playState(GameData()));
+    EXPECT_EQ(GameData::getInstance().secondsPlayed, 100) << "the timer has not ticked yet";
+    EXPECT_EQ(GameData::getInstance().levelId, 4);
+}
+
 TEST_F(Startup, WithoutTheGameDataTheMapStillOpensAndALevelStillEnds)
 {
     const test::LackingAssets lacking({"gamedata.bin"});

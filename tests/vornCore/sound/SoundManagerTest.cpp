@@ -66,6 +66,7 @@ TEST_F(Sound, LimitsEachEffectPerFrame)
         sound.playSound(name, false, 0.5f);
     EXPECT_THAT(audio.playedPaths(), ElementsAre("a", "a", "b"));
     EXPECT_EQ(playing().front().volume, 0.15f);
+    engine::Scheduler::getInstance().clear(); // as a host that starts over
     engine::Scheduler::getInstance().update(0);
     EXPECT_NE(sound.playSound("a"), -1);
 }

@@ -1,6 +1,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/ProgramState.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/particles/ParticleSystem.h"
+#include "engine/widget/EditBox.h"
 #include "tests/support/Paths.h"
 #include "tests/vornCore/ui/UIStage.h"
 #include "vornCore/component/particle/ExtendParticleDataManager.h"
@@ -114,6 +116,18 @@ TEST_F(MediaControlTest, EditBoxesTakeKeysOneAtATime)
     input.dispatchText("7");
     EXPECT_EQ(text("name"), "bc");
     EXPECT_EQ(text("sum"), "-1.52");
+}
+
+TEST_F(MediaControlTest, AnEditEndsOnATouchElsewhereAlsoAfterAHostHasRemovedEveryListener)
+{
+    show(R"("name": {"type": "editBox", "image": "white.png", "size": [300, 80]})"); // of an earlier game
+    EventDispatcher::getInstance().removeAllListeners();
+    EditBox* box = EditBox::create({300, 80}, "white.png");
+    Director::getInstance().getRunningScene()->addChild(box);
+    tap(box->convertToWorldSpace(box->getContentSize().toVec2() / 2.0f));
+    ASSERT_TRUE(box->isEditing());
+    tap(kCenter);
+    EXPECT_FALSE(box->isEditing());
 }
 
 TEST_F(MediaControlTest, ParticlesWaitForTheirDelay)

@@ -9,11 +9,14 @@ namespace cc {
 
 bool GameActionLibrary::initWithFile(const std::string& path)
 {
-    return loadFile(path, _file, [this](InputStream& in) {
-        ActionFile file = _file;
+    const bool loaded = loadFile(path, _file, [](InputStream& in) {
+        ActionFile file;
         file.read(in);
         return file;
     });
+    if (loaded)
+        _prototypes.clear(); // built from the actions that the file has replaced
+    return loaded;
 }
 
 engine::Action* GameActionLibrary::createGameActionBy(const ActionData& node) const

@@ -28,7 +28,8 @@ public:
     using Wrapper = std::function<Action*(Action*)>;
     static constexpr int kNoTag = -1;
 
-    /// Appends the file's game actions. A load that fails is logged and changes nothing.
+    /// Replaces the game actions with the file's, so that a game that follows another in the process has those that the
+    /// first had. The creators stay. A load that fails is logged and changes nothing.
     bool initWithFile(const std::string& path);
     void readActionData(InputStream& stream, ActionData& node) { _file.readActionData(stream, node); }
     const ActionFile& getFile() const { return _file; }

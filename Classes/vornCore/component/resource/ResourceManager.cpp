@@ -22,14 +22,16 @@ bool ResourceManager::loadResourceConfig(const std::string& path)
         cc::logLoadFailure(path);
         return false;
     }
+    std::map<kFrameLoaderType, std::vector<std::string>> lists;
     for (const auto& [key, type] : kConfigKeys) {
         const auto member = config.FindMember(key);
         if (member == config.MemberEnd() || !member->value.IsArray())
             continue;
         for (const auto& name : member->value.GetArray())
             if (name.IsString())
-                _resourceLists[type].emplace_back(name.GetString());
+                lists[type].emplace_back(name.GetString());
     }
+    _resourceLists = std::move(lists);
     return true;
 }
 

@@ -8,7 +8,8 @@
 /// The files that "resourceConfig.json" asks to have loaded ahead of their use.
 class ResourceManager : public cc::SingletonT<ResourceManager> {
 public:
-    /// Adds the file's names to those already listed. A missing or malformed file is logged and adds nothing.
+    /// Replaces the lists with the file's names, so that a game that follows another in the process preloads what the
+    /// first did. A missing or malformed file is logged and changes nothing.
     bool loadResourceConfig(const std::string& path);
     /// Adds every name to the loader, kind by kind.
     void initFrameLoader(FrameLoader& loader) const;

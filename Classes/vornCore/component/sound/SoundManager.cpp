@@ -20,16 +20,6 @@ std::vector<std::string> readSoundList(InputStream& in)
 
 } // namespace
 
-SoundManager::SoundManager()
-{
-    engine::Scheduler::getInstance().scheduleUpdate(this, [this](float seconds) { update(seconds); });
-}
-
-SoundManager::~SoundManager()
-{
-    engine::Scheduler::getInstance().unscheduleUpdate(this);
-}
-
 bool SoundManager::initWithFile(const std::string& path)
 {
     return loadFile(path, _editorSounds, readSoundList);
@@ -52,6 +42,11 @@ bool SoundManager::isConformToAudioCountPerFrame(const std::string& name)
 {
     if (!limitAudioCountPerFrame)
         return true;
+    // Counted by the scheduler's turns, which go on through a host's start over, as an update of this one would not.
+    if (const uint64_t turn = engine::Scheduler::getInstance().getTurn(); turn != _countedTurn) {
+        _countedTurn = turn;
+        _playCountThisFrame.clear();
+    }
     int& count = _playCountThisFrame[name];
     if (count > 0 && count >= maxAudioCountPerFrame)
         return false;

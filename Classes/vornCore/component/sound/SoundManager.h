@@ -2,6 +2,7 @@
 
 #include "vornCore/component/base/SingletonT.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +18,7 @@ class SoundManager : public SingletonT<SoundManager> {
 public:
     static constexpr int kNotPlayed = -1;
 
-    SoundManager();
-    ~SoundManager();
+    SoundManager() = default;
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
@@ -62,9 +62,6 @@ public:
     void preloadAllEditorSound();
     void unloadAllEffectFromEditor();
 
-    /// Starts a new frame's counts; the scheduler calls it.
-    void update(float) { _playCountThisFrame.clear(); }
-
     /// While the limit is on, one effect starts at most this many times a frame.
     int maxAudioCountPerFrame = 5;
     bool limitAudioCountPerFrame = false;
@@ -81,6 +78,7 @@ private:
     int _musicAudioId = kNotPlayed;
     std::string _currentMusic;
     std::map<std::string, int> _playCountThisFrame;
+    uint64_t _countedTurn = 0;
 };
 
 } // namespace cc

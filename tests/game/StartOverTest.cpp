@@ -1,0 +1,119 @@
+// Games that follow one another in one process, each made and ended through the host's own calls and nothing else.
+#include "engine/scene/Director.h"
+#include "engine/widget/EditBox.h"
+#include "platform/progress/UserManager.h"
+#include "tests/game/Player.h"
+#include "vornCore/component/action/GameActionLibrary.h"
+#include "vornCore/component/resource/ResourceManager.h"
+
+#include <climits>
+
+using namespace testing;
+using drive::screen::findTouchable;
+using test::Player;
+
+namespace {
+
+constexpr int kSecond = 60;
+constexpr const char* kLongSession = "trackEvent Duration_15min";
+constexpr const char* kButtonSound = "sounds/button.mp3";
+
+/// What one game shows a player, and what it has loaded for that.
+struct Showing {
+    /// Without a save folder each game has a new player.
+    int topLevelAtStart = 0;
+    uint64_t framesToStartButton = 0;
+    size_t preloadedFiles = 0;
+    size_t actions = 0;
+    long buttonSounds = 0;
+    std::string music;
+    long longSessionEvents = 0;
+    bool editEndsElsewhere = false;
+
+    bool operator==(const Showing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Showing& showing)
+{
+    return out << "top level " << showing.topLevelAtStart << ", " << showing.framesToStartButton
+               << " frames to the start button, " << showing.preloadedFiles << " files preloaded, " << showing.actions
+               << " actions, " << showing.buttonSounds << " button sounds, music '" << showing.music << "', "
+               << showing.longSessionEvents << " long-session events, an edit "
+               << (showing.editEndsElsewhere ? "ends" : "goes on") << " on a touch elsewhere";
+}
+
+size_t countPreloadedFiles()
+{
+    const engine::RefPtr<FrameLoader> list(FrameLoader::create());
+    ResourceManager::getInstance().initFrameLoader(*list);
+    return list->getResources().size();
+}
+
+/// A box in the corner of the screen is tapped, and then the opposite corner.
+bool endsEditOnATouchElsewhere(drive::Driver& driver)
+{
+    const engine::RefPtr<engine::EditBox> box(engine::EditBox::create({300, 80}, "transfer.png"));
+    engine::Director::getInstance().getRunningScene()->addChild(box.get(), INT_MAX);
+    driver.tap(box->convertToWorldSpace(box->getContentSize().toVec2() / 2.0f));
+    const bool began = box->isEditing();
+    driver.tap(engine::Director::getInstance().getWinSize().toVec2() - engine::Vec2(5));
+    const bool ended = !box->isEditing();
+    box->removeFromParent();
+    return began && ended;
+}
+
+/// From the launch to the cover, where an edit box is tried before the start button shows, and on to the map, where the
+/// settings are opened and closed three times. The first game is then played for a quarter of an hour, and left in the
+/// background.
+Showing playGame(bool isFirst)
+{
+    Showing showing;
+    Player player;
+    drive::Driver& driver = player.driver;
+    driver.await("cover");
+    showing.editEndsElsewhere = endsEditOnATouchElsewhere(driver);
+    driver.waitUntil([] { return findTouchable("cover", "bt1"); }, "the start button");
+    showing.framesToStartButton = engine::Director::getInstance().getTotalFrames();
+    showing.topLevelAtStart = UserManager::getInstance().getUserRef().topLevelId;
+    showing.preloadedFiles = countPreloadedFiles();
+    showing.actions = cc::GameActionLibrary::getInstance().getFile().gameActions.size();
+
+    const auto countLongSessions = [&] {
+        return std::ranges::count_if(player.javaCalls,
+                                     [](const std::string& call) { return call.starts_with(kLongSession); });
+    };
+    driver.frames(2 * kSecond);
+    showing.longSessionEvents = countLongSessions();
+    player.resumeAt(8);
+    const auto countButtonSounds = [&] { return std::ranges::count(player.audio.playedPaths(), kButtonSound); };
+    const long before = countButtonSounds();
+    for (int time = 0; time < 3; ++time) {
+        driver.press("map", "bt1");
+        driver.await("setting");
+        driver.back();
+        driver.frames(kSecond);
+    }
+    showing.buttonSounds = countButtonSounds() - before;
+    showing.music = player.getMusic();
+
+    if (isFirst) {
+        driver.setStepsPerDraw(kSecond);
+        driver.frames(15 * 60 * kSecond);
+        driver.getGame().setInBackground(true);
+    }
+    driver.frames(kSecond);
+    showing.longSessionEvents += countLongSessions();
+    return showing;
+}
+
+TEST(StartingOver, TheThirdGameOfAProcessStartsAsTheFirst)
+{
+    Showing first = playGame(true);
+    playGame(false);
+    const Showing third = playGame(false);
+    EXPECT_EQ(first.longSessionEvents, 1);
+    first.longSessionEvents = 0; // once a process
+    EXPECT_EQ(third, first);
+}
+
+} // namespace
