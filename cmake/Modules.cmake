@@ -88,7 +88,8 @@ function(tarnaby_enforce_layering)
 endfunction()
 
 # Adds test_support: the doubles and fixtures that need only the engine's core. Those that need more have a library of
-# their own. `build_folder` is where the tests find the resources and the tools.
+# their own. `build_folder` is where the tests find the resources and the tools; the pictures that they leave go into
+# this build's own folder.
 function(tarnaby_test_support build_folder)
     set(folder ${PROJECT_SOURCE_DIR}/tests/support)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -96,7 +97,8 @@ function(tarnaby_test_support build_folder)
     add_library(test_support STATIC ${sources})
     target_link_libraries(test_support PUBLIC engine_core GTest::gmock)
     set_source_files_properties(${folder}/Paths.cpp PROPERTIES COMPILE_DEFINITIONS
-        "TARNABY_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";TARNABY_BUILD_DIR=\"${build_folder}\"")
+        "TARNABY_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";TARNABY_BUILD_DIR=\"${build_folder}\";\
+TARNABY_SCREENSHOT_DIR=\"${PROJECT_BINARY_DIR}/screenshots\"")
 
     add_library(test_allocations STATIC ${folder}/allocation/Allocations.cpp)
     target_include_directories(test_allocations PUBLIC ${PROJECT_SOURCE_DIR})

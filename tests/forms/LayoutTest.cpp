@@ -3,16 +3,14 @@
 #include "vornCore/component/runData/RDTeachData.h"
 #include "vornCore/component/ui/box/UIButton.h"
 
-#include <filesystem>
-
 namespace {
 
 using engine::Size;
 
-/// Shows every form on each class of screen, and leaves the pictures in the build folder's screenshots/.
+/// Shows every form on each class of screen, and leaves the pictures in the build's screenshots/.
 class Layout : public test::FormStage, public testing::WithParamInterface<Size> {
 protected:
-    Layout() : FormStage(GetParam()) { std::filesystem::create_directories(test::buildPath("screenshots")); }
+    Layout() : FormStage(GetParam()) {}
 
     static void expectButtonsOnScreen(const cc::UIBase& element)
     {
@@ -31,7 +29,7 @@ protected:
         driver.frames(frames);
         expectButtonsOnScreen(ui().isPopUpFormExit() ? *ui().getTopPopUpForm() : *ui().getFormByName("cover"));
         const std::string size = std::to_string(int(GetParam().width)) + 'x' + std::to_string(int(GetParam().height));
-        driver.shot(test::buildPath("screenshots/form-" + name + '-' + size + ".png"));
+        driver.shot(test::screenshotPath("form-" + name + '-' + size + ".png"));
     }
     void lookAndClose(const std::string& name, int frames = 2 * kSecond)
     {

@@ -8,6 +8,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <filesystem>
+
 using namespace engine;
 using namespace test;
 
@@ -192,6 +194,17 @@ TEST_F(RendererTest, RenderTextureMayDrawItsOwnContentInTheMiddleOfAFrame)
     EXPECT_EQ(pixel({25, 50}), kBlue);
     EXPECT_EQ(pixel({75, 50}), kRed);
     EXPECT_EQ(pixel({250, 50}), kGreen);
+}
+
+// The Arm build reads the desktop's resources, but its pictures must not replace the desktop's.
+TEST_F(RendererTest, LeavesItsScreenshotInTheFolderOfTheBuildThatRuns)
+{
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const std::filesystem::path picture = build / "screenshots/renderer-own-build.png";
+    std::filesystem::remove(picture);
+    add(solidSprite(kGreen, {0, 0, 100, 100}));
+    screenshot("renderer-own-build");
+    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
 }
 
 TEST_F(Stage, DrawsAndCountsWithoutAContext)

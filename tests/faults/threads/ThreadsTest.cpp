@@ -20,25 +20,29 @@ TEST(Threads, RepliesArriveWhileRequestsAreSentAndTheirOwnersDie)
 {
     constexpr int kRounds = 40;
     LoopbackServer server;
-    HttpClient client;
     int replies = 0, failures = 0;
     const auto count = [&](const HttpResponse& response) { ++(response.succeeded() ? replies : failures); };
+    {
+        HttpClient client;
+        for (int round = 0; round < kRounds; ++round) {
+            Lifetime shortLived;
+            client.send({.url = server.url("/orphan"), .onResponse = guarded(shortLived, count)});
+            client.send({.url = LoopbackServer::refusingUrl(), .onResponse = count});
+            client.send(
+                {.method = HttpRequest::Method::Post, .url = server.url("/"), .body = "a=1", .onResponse = count});
+            shortLived.expireLifeTokens();
+            ASSERT_TRUE(turnUntil([&] { return replies >= round; }));
+        }
+        ASSERT_TRUE(turnUntil([&] { return replies == kRounds; }));
+        EXPECT_EQ(failures, kRounds);
 
-    for (int round = 0; round < kRounds; ++round) {
-        Lifetime shortLived;
-        client.send({.url = server.url("/orphan"), .onResponse = guarded(shortLived, count)});
-        client.send({.url = LoopbackServer::refusingUrl(), .onResponse = count});
-        client.send({.method = HttpRequest::Method::Post, .url = server.url("/"), .body = "a=1", .onResponse = count});
-        shortLived.expireLifeTokens();
-        ASSERT_TRUE(turnUntil([&] { return replies >= round; }));
+        server.hang();
+        const size_t served = server.requests().size();
+        client.send({.url = server.url("/abandoned"), .onResponse = count});
+        EXPECT_TRUE(turnUntil([&] { return server.requests().size() > served; }));
     }
-    ASSERT_TRUE(turnUntil([&] { return replies == kRounds; }));
-    EXPECT_EQ(failures, kRounds);
-
-    server.hang();
-    const size_t served = server.requests().size();
-    client.send({.url = server.url("/abandoned"), .onResponse = count});
-    EXPECT_TRUE(turnUntil([&] { return server.requests().size() > served; }));
+    // The request that the client abandons fails once it is gone, and so within this case, not in whichever is next.
+    EXPECT_TRUE(turnUntil([&] { return failures == kRounds + 1; }));
 }
 
 TEST(Threads, JavaReportsFromManyThreadsWhileTheGameReplacesItsCallbacks)

@@ -75,8 +75,8 @@ bool languages(Input input)
 bool protectedFile(Input input)
 {
     static const test::TempFolder folder;
+    engine::FileUtils::setAssetRoot(folder.path()); // each time, for a test's reset puts the root back
     static std::fstream descriptor = [] {
-        engine::FileUtils::setAssetRoot(folder.path());
         folder.write("head", "the first part");
         folder.write("tail", "and the rest");
         return std::fstream(folder.write("p.meta", ""));

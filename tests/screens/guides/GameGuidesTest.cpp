@@ -105,8 +105,7 @@ struct GameGuides : test::DrivenGame {
     void look(const std::string& name)
     {
         driver.frames(kDeafFrames);
-        std::filesystem::create_directories(test::buildPath("screenshots"));
-        driver.shot(test::buildPath("screenshots/" + name + ".png"));
+        driver.shot(test::screenshotPath(name + ".png"));
     }
 
     test::TempFolder folder;

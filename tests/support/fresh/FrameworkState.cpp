@@ -1,9 +1,11 @@
-// The framework's managers and its settings for all particles, clips and maps; those of its data come after them.
+// The framework's managers, its settings for all particles, clips and maps, and its screenshot numbers; those of its
+// data come after them.
 #include "tests/support/FreshState.h"
 #include "vornCore/component/action/ActionCreatorRegistry.h"
 #include "vornCore/component/action/GameActionLibrary.h"
 #include "vornCore/component/animation/clip/ClipAniPlayer.h"
 #include "vornCore/component/animation/clip/EncryptManager.h"
+#include "vornCore/component/base/Tools.h"
 #include "vornCore/component/camera/CameraManager.h"
 #include "vornCore/component/camera/GameCameraManager.h"
 #include "vornCore/component/map/MapManager.h"
@@ -32,6 +34,7 @@ void resetSettings()
     ExtendParticleSystem::allPause_ = false;
     ExtendParticleSystem::pauseStepTime_ = 0;
     ExtendParticleSystem::ParticleDebugShowOpacity = 50;
+    Tools::restartScreenShotNumbers();
 }
 
 void reset()

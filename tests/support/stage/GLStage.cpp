@@ -101,7 +101,7 @@ int GLStage::drawCalls() const
 
 void GLStage::screenshot(const std::string& name)
 {
-    EXPECT_TRUE(render().savePng(buildPath("screenshots/" + name + ".png")));
+    EXPECT_TRUE(render().savePng(screenshotPath(name + ".png")));
 }
 
 } // namespace test

@@ -35,7 +35,7 @@ public:
     engine::Rect inkBounds() const;
     int drawCalls() const;
 
-    /// Renders the scene into `screenshots/<name>.png` of the build folder, for people to look at.
+    /// Renders the scene into `screenshots/<name>.png` of the build's folder, for people to look at.
     void screenshot(const std::string& name);
     /// Loses the context and makes a new one, as a device may at any time.
     void recreateContext();

@@ -124,8 +124,10 @@ TEST_F(ScreenShot, HoldsTheSceneAndSavedOnesAreNumbered)
 
     for (int i = 0; i < 2; ++i)
         cc::Tools::screenShot(true, note, engine::Node::create(), engine::PixelFormat::RGBA8888);
+    cc::Tools::screenShot(shot, true, note, nullptr); // numbers its files apart
     step();
-    EXPECT_THAT(paths, testing::ElementsAre("", saves.path("ScreenShot_0001.png"), saves.path("ScreenShot_0002.png")));
+    EXPECT_THAT(paths, testing::ElementsAre("", saves.path("ScreenShot_0001.png"), saves.path("ScreenShot_0002.png"),
+                                            saves.path("ScreenShot_0001.png")));
 }
 
 } // namespace

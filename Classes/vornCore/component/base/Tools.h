@@ -49,6 +49,9 @@ public:
     /// The same into a texture of the caller's, with file numbers of its own.
     static engine::RenderTexture* screenShot(engine::RenderTexture* texture, bool save,
                                              const ScreenShotCallback& callback, engine::Node* node);
+    /// The next file that either call saves is numbered 0001 again, as when the library is loaded; whatever has that
+    /// name in the writable folder is replaced.
+    static void restartScreenShotNumbers();
 
     /// Runs `function` at the start of a later frame. The only helper that other threads may call.
     static void pushFunctionToGameThread(std::function<void()> function);

@@ -7,6 +7,10 @@
 namespace cc {
 namespace {
 
+/// How many screenshots each of the two calls has saved, which numbers the next file.
+int savedIntoNew = 0;
+int savedIntoGiven = 0;
+
 engine::RenderTexture* capture(engine::RenderTexture* texture, bool save, const Tools::ScreenShotCallback& callback,
                                engine::Node* node, int& savedCount)
 {
@@ -27,17 +31,20 @@ engine::RenderTexture* capture(engine::RenderTexture* texture, bool save, const 
 engine::RenderTexture* Tools::screenShot(bool save, const ScreenShotCallback& callback, engine::Node* node,
                                          engine::PixelFormat format)
 {
-    static int savedCount = 0;
     const engine::Size window = engine::Director::getInstance().getWinSize();
     auto* texture = engine::RenderTexture::create(int(window.width), int(window.height), format);
-    return capture(texture, save, callback, node, savedCount);
+    return capture(texture, save, callback, node, savedIntoNew);
 }
 
 engine::RenderTexture* Tools::screenShot(engine::RenderTexture* texture, bool save, const ScreenShotCallback& callback,
                                          engine::Node* node)
 {
-    static int savedCount = 0;
-    return capture(texture, save, callback, node, savedCount);
+    return capture(texture, save, callback, node, savedIntoGiven);
+}
+
+void Tools::restartScreenShotNumbers()
+{
+    savedIntoNew = savedIntoGiven = 0;
 }
 
 } // namespace cc
