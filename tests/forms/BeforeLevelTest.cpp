@@ -76,15 +76,16 @@ TEST_F(BeforeLevel, ALaterGiftCostsAnAdAndMayStayShut)
 
 TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
 {
-    // A picture that does not exist must not hold the level up either.
+    // A picture that does not exist has nothing to play, and must not hold the level up.
     for (const int picture : {2, -1}) {
+        SCOPED_TRACE(picture);
         const vorn::Teach guide{.anim = {0, picture}, .text = "Swap!"};
         bool left = false;
         auto* form = vorn::forms::open<vorn::UIFormTeach>("basic_th_1");
         form->initWithTeachData(&guide);
         form->setOnExitCallback([&] { left = true; });
         driver.frames(2 * kSecond);
-        EXPECT_FALSE(isTouchable("basic_th_1", "bt1"));
+        EXPECT_EQ(isTouchable("basic_th_1", "bt1"), picture < 0);
         EXPECT_EQ(textOf("basic_th_1", "tb1"), "Swap!");
         EXPECT_EQ(getAction("basic_th_1", "or5"), picture);
 
