@@ -1,3 +1,4 @@
+#include "engine/core/Scheduler.h"
 #include "tests/vornCore/ui/UIStage.h"
 #include "vornCore/component/ui/box/UISkillButton.h"
 #include "vornCore/component/ui/input/ControlManager.h"
@@ -236,12 +237,14 @@ TEST_F(AniBoxTest, PlaysItsIntroAndThenItsSecondAnimation)
 // The second animation of each box is one that its file does not list.
 TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
 {
-    enum class Asked { AtTheEndOfTheLastOne, RightAfterOneOfNoLength, DuringALoop };
+    enum class Asked { AtTheEndOfTheLastOne, RightAfterOneOfNoLength, DuringALoop, DuringATurn };
     struct Case {
         std::string box;
         Asked asked;
         std::vector<std::string> expected;
         std::vector<std::string> reports = {};
+        /// A skeleton's own end of a listed action leaves "over" to the function that replaced its hook.
+        bool endsOver = true;
     };
     Case cases[] = {
         {R"("show": "lamp:red", "then": "lamp:9", "play": "once")", Asked::AtTheEndOfTheLastOne, {"red", "unlisted"}},
@@ -251,6 +254,8 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
          {"unlisted"}},
         {R"("show": "lamp:green", "then": "lamp:9", "play": "loop")", Asked::DuringALoop, {"unlisted"}},
         {R"("show": "tiles:3", "then": "tiles:12", "play": "loop")", Asked::DuringALoop, {"unlisted"}},
+        // Asked for while a turn runs, it ends before its function takes over.
+        {R"("show": "lamp:green", "third": "lamp:white", "play": "once")", Asked::DuringATurn, {"white"}, {}, false},
     };
     addLamp();
     std::string elements;
@@ -273,6 +278,12 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
                     of.reports.push_back("red");
                     askForTheUnlisted(box, of);
                 });
+            } else if (when == Asked::DuringATurn) {
+                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::First, AniPlayState::Once, report(of, "green"));
+                engine::post([&box, &of, report] {
+                    box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
+                                                    report(of, "white"));
+                });
             } else {
                 if (when == Asked::RightAfterOneOfNoLength)
                     box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
@@ -291,10 +302,12 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
     ask(Asked::RightAfterOneOfNoLength);
     play(0.5f);
     ask(Asked::DuringALoop);
+    ask(Asked::DuringATurn);
     play(5);
     for (size_t index = 0; index < std::size(cases); ++index) {
         EXPECT_EQ(cases[index].reports, cases[index].expected) << cases[index].box;
-        EXPECT_TRUE(element<UIAniBox>("box" + std::to_string(index)).getBasePlayer()->isOver()) << cases[index].box;
+        EXPECT_EQ(element<UIAniBox>("box" + std::to_string(index)).getBasePlayer()->isOver(), cases[index].endsOver)
+            << cases[index].box;
     }
 }
 
