@@ -4,21 +4,32 @@
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/ui/box/UIAniBox.h"
 
+#include <optional>
+
 using namespace engine;
 
 namespace effects {
 namespace {
 
-/// Null when the box has no such action.
-cc::BaseAniPlayer* startAction(cc::UIAniBox* box, int action, cc::AniPlayState state)
+/// Null when the box has no such action. Without a state, the box's own play state stays.
+cc::BaseAniPlayer* startAction(cc::UIAniBox* box, int action, std::optional<cc::AniPlayState> state)
 {
     cc::BaseAniPlayer* player = box ? box->getBasePlayer() : nullptr;
     if (!player || action >= player->getActionCount())
         return nullptr;
     player->setPlayOverFunction({});
-    player->setPlayState(state, true);
+    if (state)
+        player->setPlayState(*state, true);
     player->setActionID(action, true, 0);
     return player;
+}
+
+/// At once without a player.
+void callAtFirstEnd(cc::BaseAniPlayer* player, Completion done)
+{
+    if (!player)
+        return notify(done);
+    player->setPlayOverFunction([done = std::move(done)](void*) mutable { notify(std::exchange(done, {})); });
 }
 
 } // namespace
@@ -35,10 +46,12 @@ cc::Rig* addRig(Node* parent, const std::string& skeleton, int z, Vec2 position)
 
 void playOnce(cc::UIAniBox* box, int action, Completion done)
 {
-    cc::BaseAniPlayer* player = startAction(box, action, cc::AniPlayState::Once);
-    if (!player)
-        return notify(done);
-    player->setPlayOverFunction([done = std::move(done)](void*) mutable { notify(std::exchange(done, {})); });
+    callAtFirstEnd(startAction(box, action, cc::AniPlayState::Once), std::move(done));
+}
+
+void playAsLaidOut(cc::UIAniBox* box, int action, Completion done)
+{
+    callAtFirstEnd(startAction(box, action, std::nullopt), std::move(done));
 }
 
 void playLoop(cc::UIAniBox* box, int action)

@@ -1,4 +1,6 @@
+#include "engine/rig/SkeletonNode.h"
 #include "tests/forms/FormStage.h"
+#include "vornCore/component/animation/rig/RigAniPlayer.h"
 #include "vornCore/component/runData/RDTeachData.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
 
@@ -76,15 +78,16 @@ TEST_F(BeforeLevel, ALaterGiftCostsAnAdAndMayStayShut)
 
 TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
 {
-    // A picture that does not exist must not hold the level up either.
+    // A picture that does not exist has nothing to play, and must not hold the level up.
     for (const int picture : {2, -1}) {
+        SCOPED_TRACE(picture);
         const vorn::Teach guide{.anim = {0, picture}, .text = "Swap!"};
         bool left = false;
         auto* form = vorn::forms::open<vorn::UIFormTeach>("basic_th_1");
         form->initWithTeachData(&guide);
         form->setOnExitCallback([&] { left = true; });
         driver.frames(2 * kSecond);
-        EXPECT_FALSE(isTouchable("basic_th_1", "bt1"));
+        EXPECT_EQ(isTouchable("basic_th_1", "bt1"), picture < 0);
         EXPECT_EQ(textOf("basic_th_1", "tb1"), "Swap!");
         EXPECT_EQ(getAction("basic_th_1", "or5"), picture);
 
@@ -92,6 +95,20 @@ TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
         awaitNoPopUp();
         EXPECT_TRUE(left);
     }
+}
+
+TEST_F(BeforeLevel, TheGuidePicturePlaysOnceAndHoldsItsEnd)
+{
+    const vorn::Teach guide{.anim = {0, 1}, .text = "Stripes!"};
+    vorn::forms::open<vorn::UIFormTeach>("basic_th_1")->initWithTeachData(&guide);
+    driver.waitUntil([] { return isTouchable("basic_th_1", "bt1"); }, "the close button");
+    driver.frames(3 * kSecond);
+    const auto& picture =
+        dynamic_cast<cc::RigAniPlayer&>(*dynamic_cast<cc::UIAniBox&>(*find("basic_th_1", "or5")).getBasePlayer());
+    const engine::rig::TrackEntry* lesson = picture.getSkeletonNode()->getState().current(0);
+    EXPECT_EQ(picture.getActionID(), 1);
+    EXPECT_FALSE(lesson->isLooping());
+    EXPECT_EQ(lesson->time(), lesson->duration());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "screens/forms/UIFormCover.h"
 #include "tests/forms/FormStage.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 namespace {
 
@@ -17,11 +18,14 @@ TEST_F(Cover, TheFirstStartGoesToLevelOneOnceTheTitleIsUp)
     EXPECT_THAT(user().getUserRef().dateOfFirstPlay, testing::MatchesRegex("2025-6-[12]"));
     EXPECT_EQ(javaCalls[kInterstitial], 0);
 
+    // The whole screen takes the touch, silently, since the button that it covers is not touched.
+    const test::RecordingAudioDevice& audio = test::RecordingAudioDevice::install();
     driver.tap({5, 1275});
     driver.frames(10);
     driver.tap({715, 5});
     awaitScene("board");
     EXPECT_EQ(game().levelId, 1);
+    EXPECT_THAT(audio.playedPaths(), testing::Not(testing::Contains("sounds/button.mp3")));
 }
 
 TEST_F(Cover, AReturningPlayerSeesAnAdOnALaterDayAndGoesToTheMap)

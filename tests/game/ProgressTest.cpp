@@ -32,7 +32,6 @@ void expectReportedWin(Player& player, int number)
 void playTheTeachingLevels(Player& player)
 {
     player.passCover();
-    EXPECT_THAT(player.audio.playedPaths(), Contains("sounds/button.mp3"));
     EXPECT_EQ(player.getMusic(), "music_map");
     EXPECT_THAT(player.takeCalls(), ElementsAre("hideBanner", "hideBanner")) << "at the launch and on the cover";
     player.awaitTurn();

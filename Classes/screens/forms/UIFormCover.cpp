@@ -140,7 +140,6 @@ void UIFormCover::addTouchCatcher()
     };
     listener->onTouchEnded = [this, catcher](engine::Touch&) {
         catcher->setColor(engine::Color3B::white());
-        effects::playSound("sounds/button.mp3"); // for the start button, which lies under the catcher
         startGame();
     };
     engine::EventDispatcher::getInstance().addListener(listener, catcher);

@@ -36,7 +36,8 @@ void UIFormTeach::initWithTeachData(const Teach* teach)
 
     forms::conceal(close);
     const int lesson = teach->anim.actionID;
-    effects::playThenLoop(findElement<cc::UIAniBox>("or5"), lesson, lesson, [=] {
+    // The layout has the picture play once, and hold its end for the player to read.
+    effects::playAsLaidOut(findElement<cc::UIAniBox>("or5"), lesson, [=] {
         effects::playThenLoop(presenter, kCheer, kWait);
         forms::reveal(close);
     });

@@ -131,8 +131,19 @@ TEST_F(RigPlayerTest, AnUnlistedActionAfterAListedOneEndsOnceToo)
     node->setPlayOverFunction([&](void*) { ++reports; });
     stepSeconds(0.25f);
     player->setActionID(9, false, 0);
+    step();
+    EXPECT_EQ(reports, 1);
     stepSeconds(2);
-    EXPECT_EQ(reports, 1) << "once, when the slide that still plays ends";
+    EXPECT_EQ(reports, 1) << "not again when the slide that it still shows ends";
+}
+
+TEST_F(RigPlayerTest, ItsPlayOverFunctionHearsTheSkeletonThatTakesOver)
+{
+    int reports = 0;
+    node->setPlayOverFunction([&](void*) { ++reports; });
+    node->resetAnimation({.aniID = Assets::kOtherPuppet, .actionID = Assets::kTurn, .state = AniPlayState::Once});
+    stepSeconds(1);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(RigPlayerTest, AnotherSkeletonTakesOverMirroredTintedAndSkinned)

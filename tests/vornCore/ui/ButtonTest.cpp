@@ -1,3 +1,4 @@
+#include "engine/core/Scheduler.h"
 #include "tests/vornCore/ui/UIStage.h"
 #include "vornCore/component/ui/box/UISkillButton.h"
 #include "vornCore/component/ui/input/ControlManager.h"
@@ -27,6 +28,20 @@ public:
     {
         render();
         return pixel(kCenter);
+    }
+
+    /// The skeleton "lamp": a square that is green for a second, red for 0.2 s, or white for no time at all.
+    void addLamp()
+    {
+        assets.source("scene/lamp.json", R"({"animations": ["lamp"]})")
+            .source("art/lamp/pack.json", "{}")
+            .source("art/lamp/lamp.svg", R"(<svg>
+            <picture name="glass" box="80 80"><rect x="-40" y="-40" width="80" height="80" fill="#ffffff"/></picture>
+            <skeleton name="lamp"><bone name="glass" picture="glass"/>
+                <animation name="green" duration="1"><keys of="glass" color="0:#00ff00"/></animation>
+                <animation name="red" duration="0.2"><keys of="glass" color="0:#ff0000"/></animation>
+                <animation name="white" duration="0"/>
+            </skeleton></svg>)");
     }
 
     const Vec2 outside = kCenter + Vec2(51, 0);
@@ -218,6 +233,84 @@ TEST_F(AniBoxTest, PlaysItsIntroAndThenItsSecondAnimation)
     EXPECT_THAT(takeEvents(), testing::Contains("over"));
 }
 
+// Whatever played before it, a play-once request reports to its own function, once, and a clip and a skeleton agree.
+// The second animation of each box is one that its file does not list.
+TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
+{
+    enum class Asked { AtTheEndOfTheLastOne, RightAfterOneOfNoLength, DuringALoop, DuringATurn };
+    struct Case {
+        std::string box;
+        Asked asked;
+        std::vector<std::string> expected;
+        std::vector<std::string> reports = {};
+        /// A skeleton's own end of a listed action leaves "over" to the function that replaced its hook.
+        bool endsOver = true;
+    };
+    Case cases[] = {
+        {R"("show": "lamp:red", "then": "lamp:9", "play": "once")", Asked::AtTheEndOfTheLastOne, {"red", "unlisted"}},
+        {R"("show": "tiles:0", "then": "tiles:12", "play": "once")", Asked::AtTheEndOfTheLastOne, {"red", "unlisted"}},
+        {R"("show": "lamp:red", "then": "lamp:9", "third": "lamp:white", "play": "once")",
+         Asked::RightAfterOneOfNoLength,
+         {"unlisted"}},
+        {R"("show": "lamp:green", "then": "lamp:9", "play": "loop")", Asked::DuringALoop, {"unlisted"}},
+        {R"("show": "tiles:3", "then": "tiles:12", "play": "loop")", Asked::DuringALoop, {"unlisted"}},
+        // Asked for while a turn runs, it ends before its function takes over.
+        {R"("show": "lamp:green", "third": "lamp:white", "play": "once")", Asked::DuringATurn, {"white"}, {}, false},
+    };
+    addLamp();
+    std::string elements;
+    for (size_t index = 0; index < std::size(cases); ++index)
+        elements += (index ? ", \"box" : "\"box") + std::to_string(index) + "\": {" + cases[index].box + "}";
+    show(elements);
+
+    const auto report = [](Case& of, std::string what) { return [&of, what](void*) { of.reports.push_back(what); }; };
+    const auto askForTheUnlisted = [&](UIAniBox& box, Case& of) {
+        box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Second, AniPlayState::Once, report(of, "unlisted"));
+    };
+    const auto ask = [&](Asked when) {
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            auto& box = element<UIAniBox>("box" + std::to_string(index));
+            Case& of = cases[index];
+            if (of.asked != when)
+                continue;
+            if (when == Asked::AtTheEndOfTheLastOne) {
+                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::First, AniPlayState::Once, [&](void*) {
+                    of.reports.push_back("red");
+                    askForTheUnlisted(box, of);
+                });
+            } else if (when == Asked::DuringATurn) {
+                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::First, AniPlayState::Once, report(of, "green"));
+                engine::post([&box, &of, report] {
+                    box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
+                                                    report(of, "white"));
+                });
+            } else {
+                if (when == Asked::RightAfterOneOfNoLength)
+                    box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
+                                                    report(of, "white"));
+                askForTheUnlisted(box, of);
+            }
+        }
+    };
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            step();
+            render();
+        }
+    };
+    ask(Asked::AtTheEndOfTheLastOne);
+    ask(Asked::RightAfterOneOfNoLength);
+    play(0.5f);
+    ask(Asked::DuringALoop);
+    ask(Asked::DuringATurn);
+    play(5);
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(cases[index].reports, cases[index].expected) << cases[index].box;
+        EXPECT_EQ(element<UIAniBox>("box" + std::to_string(index)).getBasePlayer()->isOver(), cases[index].endsOver)
+            << cases[index].box;
+    }
+}
+
 TEST_F(AniBoxTest, HoldsAFrameAndGetsAPlayerLate)
 {
     show(R"("still": {"show": "tiles:3:1", "play": "hold", "hidden": true}, "bare": {"size": [50, 200]})");
@@ -236,14 +329,7 @@ TEST_F(AniBoxTest, HoldsAFrameAndGetsAPlayerLate)
 
 TEST_F(AniBoxTest, ShowsSkeletonsByTheNamesOfTheirAnimations)
 {
-    assets.source("scene/lamp.json", R"({"animations": ["lamp"]})")
-        .source("art/lamp/pack.json", "{}")
-        .source("art/lamp/lamp.svg", R"(<svg>
-            <picture name="glass" box="80 80"><rect x="-40" y="-40" width="80" height="80" fill="#ffffff"/></picture>
-            <skeleton name="lamp"><bone name="glass" picture="glass"/>
-                <animation name="green" duration="1"><keys of="glass" color="0:#00ff00"/></animation>
-                <animation name="red" duration="0.2"><keys of="glass" color="0:#ff0000"/></animation>
-            </skeleton></svg>)");
+    addLamp();
     show(R"("box": {"show": "lamp:red", "then": "lamp:green", "play": "onceThenLoop", "out": "dim"})");
     for (int round = 0; round < 2; ++round) {
         step();

@@ -1,11 +1,10 @@
 #include "vornCore/component/animation/rig/RigAniPlayer.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/rig/SkeletonNode.h"
 #include "vornCore/component/editorData/EditorDataManager.h"
 #include "vornCore/component/editorData/RigAnimationData.h"
 #include "vornCore/component/editorData/SceneCommonDataManager.h"
-
-#include <utility>
 
 namespace cc {
 
@@ -63,12 +62,26 @@ bool RigAniPlayer::init(std::shared_ptr<RigAnimationData> data, int actionID, An
     setCascadeOpacityEnabled(true);
 
     _skeleton = nullptr;
-    _endsUnplayed = getActionName().empty();
-    if (!_endsUnplayed) {
+    noteWhetherListed();
+    if (!_unlisted) {
         buildSkeleton();
         startAction(0);
     }
     return true;
+}
+
+void RigAniPlayer::noteWhetherListed()
+{
+    _unlisted = getActionName().empty();
+    _askedInTurn = engine::Scheduler::getInstance().getTurn();
+    connectPlayOver();
+}
+
+void RigAniPlayer::connectPlayOver()
+{
+    // What the skeleton still shows in place of an unlisted action is no longer asked for.
+    if (_skeleton)
+        _skeleton->getState().listeners.onComplete = _unlisted ? nullptr : _playOver;
 }
 
 void RigAniPlayer::buildSkeleton()
@@ -80,6 +93,7 @@ void RigAniPlayer::buildSkeleton()
     _skeleton->setBlendFunc(_customBlend.value_or(engine::BlendFunc::premultiplied()));
     addChild(_skeleton);
     _skeletonUpdateScheduled = true;
+    connectPlayOver();
 }
 
 std::string RigAniPlayer::getActionName() const
@@ -100,24 +114,15 @@ void RigAniPlayer::setActionID(int action, bool force, int track)
 
     _actionID = action;
     _over = false;
-    // What the last action plays goes on; if it completes, that is the report of this one.
-    _endsUnplayed = getActionName().empty() && !willComplete(track);
-    if (getActionName().empty())
+    noteWhetherListed();
+    if (_unlisted)
         return;
     // A player made with an action that its file does not list has waited for one that it does.
-    if (!_skeleton) {
+    if (!_skeleton)
         buildSkeleton();
-        _skeleton->getState().listeners.onComplete = _playOver;
-    }
     startAction(track);
     setContentSize(getCollisionBox().size);
     _skeleton->setContentSize(getContentSize());
-}
-
-bool RigAniPlayer::willComplete(int track) const
-{
-    const engine::rig::TrackEntry* entry = _skeleton ? _skeleton->getState().current(track) : nullptr;
-    return entry && (entry->isLooping() || entry->time() < entry->duration());
 }
 
 void RigAniPlayer::reset()
@@ -163,8 +168,7 @@ void RigAniPlayer::breakTrack(int track)
 void RigAniPlayer::setPlayOverFunction(PlayOverFunction function)
 {
     _playOver = std::move(function);
-    if (_skeleton)
-        _skeleton->getState().listeners.onComplete = _playOver;
+    connectPlayOver();
 }
 
 void RigAniPlayer::setExDuration(int frames)
@@ -260,8 +264,10 @@ void RigAniPlayer::update(float)
     const bool shouldRun = !isPausedByHiding();
     if (!getParent())
         return;
-    // An action that plays once ends at once when nothing will complete in its place, as a clip's unknown action does.
-    if (shouldRun && _state == AniPlayState::Once && std::exchange(_endsUnplayed, false))
+    // As a clip's unknown action, an unlisted one that plays once ends at once; but in a later turn than the one that
+    // asked for it, when whoever asked has put its own play-over function in place.
+    const bool askedEarlier = engine::Scheduler::getInstance().getTurn() > _askedInTurn;
+    if (shouldRun && _state == AniPlayState::Once && _unlisted && askedEarlier && !_over)
         reportPlayOver();
     if (!_skeleton || shouldRun == _skeletonUpdateScheduled)
         return;

@@ -11,8 +11,11 @@ namespace cc {
 class RigAnimationData;
 
 /// Plays a skeleton as an animation player: action k is the k-th animation of its extras file. It has no skeleton while
-/// it has had no action that the file lists: it then only stores what it is given, and an action that plays once ends
-/// in its first update.
+/// it has had no action that the file lists: it then only stores what it is given.
+///
+/// An action that the file does not list plays nothing: the skeleton goes on showing what it showed, but reports none
+/// of it, and when the action plays once it ends by itself in the first update of a later turn, once, as a clip's
+/// unknown action ends at its next step.
 class RigAniPlayer : public BaseAniPlayer {
 public:
     /// Null without data. The sequence and the play type mean nothing to a skeleton.
@@ -64,14 +67,17 @@ private:
     std::string getActionName() const;
     void buildSkeleton();
     void startAction(int track);
-    /// Whether what the skeleton plays on that track will still complete.
-    bool willComplete(int track) const;
+    /// Notes whether the file lists the current action, and the turn that asked for it.
+    void noteWhetherListed();
+    /// Lets the skeleton's completions reach the play-over function while the action is a listed one.
+    void connectPlayOver();
 
     std::shared_ptr<RigAnimationData> _data;
     engine::RefPtr<engine::rig::SkeletonNode> _skeleton;
     bool _skeletonUpdateScheduled = true;
-    /// The action is one that the file does not list, and nothing will complete in its place: `update` reports it.
-    bool _endsUnplayed = false;
+    /// The current action is one that the file does not list; `update` reports its end.
+    bool _unlisted = false;
+    uint64_t _askedInTurn = 0;
 };
 
 } // namespace cc

@@ -11,11 +11,46 @@
 #include "vornCore/component/ui/box/UIAnimations.h"
 
 #include <glm/common.hpp>
+#include <memory>
+#include <utility>
 
 namespace cc {
 namespace {
 
 using engine::Vec2;
+
+/// One play-once request of a box: its function hears each end once it has taken over, and one end from before then
+/// when it does.
+class PlayOnceRequest {
+public:
+    explicit PlayOnceRequest(std::function<void(void*)> done) : _done(std::move(done)) {}
+
+    void end(void* entry)
+    {
+        if (_tookOver)
+            report(entry);
+        else
+            _endedEarly = true;
+    }
+
+    void takeOver()
+    {
+        _tookOver = true;
+        if (std::exchange(_endedEarly, false))
+            report(nullptr);
+    }
+
+private:
+    void report(void* entry) const
+    {
+        if (_done)
+            _done(entry);
+    }
+
+    std::function<void(void*)> _done;
+    bool _tookOver = false;
+    bool _endedEarly = false;
+};
 
 enum Value { kColor = 3, kTouchMode, kOutsideAction, kPlayMode, kColorFillsScreen, kLanguageImages };
 
@@ -167,8 +202,13 @@ void UIAniBox::setAnimationIDByEditorAniID(EditorAniID id, AniPlayState state, s
         return;
     if (isPlayable(animation))
         _player->resetAnimation(animation);
-    if (state == AniPlayState::Once) // a turn later, since the present play-over function may be the caller
-        engine::post(this, [this, done = std::move(done)] { _player->setPlayOverFunction(done); });
+    if (state != AniPlayState::Once)
+        return;
+    // From now on an end is this request's, and the function before it hears no more; it may be the caller, but the
+    // players call a copy. `done` takes over on the next turn: an end before then reaches it on that turn.
+    auto request = std::make_shared<PlayOnceRequest>(std::move(done));
+    _player->setPlayOverFunction([request](void* entry) { request->end(entry); });
+    engine::post(this, [request] { request->takeOver(); });
 }
 
 void UIAniBox::reset()

@@ -26,7 +26,8 @@ public:
     /// Ignored without a file or an action.
     void setAnimationID(const AnimationID& id);
     void setAnimationID(const std::string& file, int action, int sequence, bool selfUpdate, AniPlayState state);
-    /// `done` is for an animation that plays once.
+    /// `done` is for an animation that plays once, and hears its end once: it takes over on the next turn, and an end
+    /// before then reaches it on that turn. The function before it hears nothing more.
     void setAnimationIDByEditorAniID(EditorAniID id, AniPlayState state, std::function<void(void*)> done = {});
     const AnimationID& getAnimationIdByEditorAniId(EditorAniID id) const;
 
