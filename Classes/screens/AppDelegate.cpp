@@ -4,6 +4,7 @@
 #include "platform/java/ClientSDK.h"
 #include "platform/reports/DcUtil.h"
 #include "platform/service/ServerFunction.h"
+#include "screens/NativeEntry.h"
 #include "screens/StartupConfig.h"
 #include "screens/scenes/PreloadScene.h"
 #include "vornCore/component/base/GlobleConfig.h"
@@ -42,9 +43,10 @@ void setUpFramework()
         [](const std::string& url, auto done) { cc::ServerFunction::getInstance().cacheImage(url, std::move(done)); });
 }
 
-/// A game may follow another in the process.
+/// A game may follow another in the process, on the same application object or a new one.
 void forgetTheLastGame()
 {
+    forgetUnusableFile();
     cc::SoundManager::getInstance().startOver();
     DcUtil::forgetIds();
 }
