@@ -2,11 +2,14 @@
 
 #include "engine/scene/Director.h"
 #include "platform/java/ClientSDK.h"
+#include "platform/reports/DcUtil.h"
 #include "platform/service/ServerFunction.h"
+#include "screens/NativeEntry.h"
 #include "screens/StartupConfig.h"
 #include "screens/scenes/PreloadScene.h"
 #include "vornCore/component/base/GlobleConfig.h"
 #include "vornCore/component/data/FileEncryptManager.h"
+#include "vornCore/component/sound/SoundManager.h"
 #include "vornCore/component/ui/richText/UIRichTextSimple.h"
 
 #include <cstdlib>
@@ -40,10 +43,19 @@ void setUpFramework()
         [](const std::string& url, auto done) { cc::ServerFunction::getInstance().cacheImage(url, std::move(done)); });
 }
 
+/// A game may follow another in the process, on the same application object or a new one.
+void forgetTheLastGame()
+{
+    forgetUnusableFile();
+    cc::SoundManager::getInstance().startOver();
+    DcUtil::forgetIds();
+}
+
 } // namespace
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    forgetTheLastGame();
     Director& director = Director::getInstance();
     std::srand(unsigned(Clock::nowSeconds()));
     setUpView(director);

@@ -15,7 +15,7 @@ std::string unusableFile;
 engine::Application& initNativeApplication()
 {
     application = std::make_unique<AppDelegate>();
-    unusableFile.clear();
+    forgetUnusableFile();
     return *application;
 }
 
@@ -34,6 +34,11 @@ void reportUnusableFile(const std::string& path)
     engine::log("The game cannot start without %s", path.c_str());
     unusableFile = path;
     engine::Director::getInstance().end();
+}
+
+void forgetUnusableFile()
+{
+    unusableFile.clear();
 }
 
 /// The machine runs this again whenever it loads a library that links this one and has no entry of its own. By then

@@ -12,7 +12,8 @@ engine::Application& initNativeApplication();
 engine::Application* getNativeApplication();
 
 /// The file for want of which the game has given up during its first frames, and asked the director to end; otherwise
-/// empty. A host tells the user.
+/// empty. A host tells the user. Each launch of a game forgets the last one's.
 const std::string& getUnusableFile();
 /// Gives up: no level can be reached without that file.
 void reportUnusableFile(const std::string& path);
+void forgetUnusableFile();

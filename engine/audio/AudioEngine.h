@@ -24,10 +24,13 @@ public:
 
     static AudioEngine& getInstance();
 
-    /// Stops everything and uses `device`, or none, from now on.
+    /// Stops everything, forgets what was loaded, and uses `device`, or none, from now on. The host's last call of a
+    /// game gives none: the next game finds the engine as a new process has it, but for the hold of `setSuspended`,
+    /// which the host ends first, and the count of ids.
     void setDevice(std::unique_ptr<AudioDevice> device);
 
-    /// Returns an id from 1 up, or kInvalidId when the file is missing or cannot be played now.
+    /// Returns an id from 1 up, or kInvalidId when the file is missing or cannot be played now. Ids count on over the
+    /// devices and the games of the process, so that an id kept from an earlier one names no sound of this one.
     int play(const std::string& path, bool loop = false, float volume = 1, const AudioProfile* profile = nullptr);
 
     /// Unknown ids and those of sounds that have ended are ignored.

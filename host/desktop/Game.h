@@ -9,7 +9,7 @@
 namespace host {
 
 /// One run of the game on the desktop, with or without a window. Make it, then the GL context if there is to be one,
-/// then launch it. Failures throw std::runtime_error with a line for the user.
+/// then launch it; destroy it before that context. Failures throw std::runtime_error with a line for the user.
 class Game {
 public:
     /// Checks the folders, points the engine at them and gives it its view.

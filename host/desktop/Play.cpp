@@ -7,6 +7,7 @@
 #include "host/desktop/Game.h"
 #include "host/desktop/StepPacer.h"
 
+#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -48,12 +49,13 @@ void runLoop(Game& game, Window& window)
 
 void play(const Options& options)
 {
+    std::optional<Window> window; // its GL context outlives the game, which ends before it
     Game game(options);
-    Window window(Director::getInstance().getView()->getName(), options.getFrameSize(), !options.size,
-                  game.getGLContextAttributes());
+    window.emplace(Director::getInstance().getView()->getName(), options.getFrameSize(), !options.size,
+                   game.getGLContextAttributes());
     AudioEngine::getInstance().setDevice(openMixerDevice());
     game.launch();
-    runLoop(game, window);
+    runLoop(game, *window);
     // A device sends an app to the background before it ends it.
     game.setInBackground(true);
 }

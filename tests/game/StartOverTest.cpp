@@ -1,10 +1,14 @@
 // Games that follow one another in one process, each made and ended through the host's own calls and nothing else.
+#include "engine/core/Log.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/EditBox.h"
 #include "platform/progress/UserManager.h"
 #include "tests/game/Player.h"
+#include "tests/support/TempFolder.h"
 #include "vornCore/component/action/GameActionLibrary.h"
 #include "vornCore/component/resource/ResourceManager.h"
+#include "vornCore/component/storage/SQLite.h"
 
 #include <climits>
 
@@ -114,6 +118,82 @@ TEST(StartingOver, TheThirdGameOfAProcessStartsAsTheFirst)
     EXPECT_EQ(first.longSessionEvents, 1);
     first.longSessionEvents = 0; // once a process
     EXPECT_EQ(third, first);
+}
+
+/// What a new player sees, hears and keeps of one game in a save folder of their own.
+struct Journey {
+    /// Each as its frame, its file and whether it loops, in the order of their starts.
+    std::vector<std::string> sounds;
+    std::vector<std::string> javaCalls;
+    /// Every key with its value, once the game has ended.
+    std::vector<std::string> store;
+};
+
+std::vector<std::string> describeSounds(const test::RecordingAudioDevice& audio)
+{
+    std::vector<std::string> sounds;
+    for (const auto& [id, sound] : audio.sounds)
+        sounds.push_back(engine::format("%llu %s%s", static_cast<unsigned long long>(sound.frame), sound.path.c_str(),
+                                        sound.loop ? " looping" : ""));
+    return sounds;
+}
+
+std::vector<std::string> readStore(const std::string& folder)
+{
+    cc::SQLite file;
+    file.open(folder + "/" + engine::KeyValueStore::kFileName);
+    std::vector<std::string> rows;
+    file.execute("SELECT key || '=' || value FROM saved ORDER BY key",
+                 [&](int, int, const char* text, int length) { rows.emplace_back(text, length); });
+    return rows;
+}
+
+/// From the launch through the cover, whose start button leads a new player to the first level; that is won, and the
+/// game ends on the map that follows.
+Journey winTheFirstLevel(const std::string& saveFolder)
+{
+    Journey journey;
+    {
+        Player player(saveFolder);
+        player.passCover();
+        player.awaitTurn();
+        player.win();
+        player.driver.await("map");
+        player.driver.frames(2 * kSecond);
+        journey.sounds = describeSounds(player.audio);
+        journey.javaCalls = player.javaCalls;
+    }
+    journey.store = readStore(saveFolder);
+    return journey;
+}
+
+/// In between, a player who began on another day, in another folder, goes from the map to the eighth level, sees its
+/// guide, and leaves it for the map.
+void playElsewhere(const std::string& saveFolder)
+{
+    Player player(saveFolder);
+    player.resumeAt(8);
+    UserManager::getInstance().setDateOfFirstPlay("2024-3-9");
+    player.chooseLevel(8);
+    player.begin();
+    EXPECT_TRUE(UserManager::getInstance().getUserRef().teachDone.contains(8));
+    player.driver.press("battleui", "bt1");
+    player.driver.press("pause", "bt5");
+    player.driver.await("map");
+    player.driver.frames(2 * kSecond);
+    EXPECT_EQ(player.getMusic(), "music_map");
+}
+
+TEST(StartingOver, ANewPlayerAfterAnotherWithProgressStartsAsTheFirst)
+{
+    const test::TempFolder first, between, third;
+    const Journey expected = winTheFirstLevel(first.path());
+    ASSERT_THAT(expected.store, Contains(StartsWith("UserDefault_Score=1_")));
+    playElsewhere(between.path());
+    const Journey journey = winTheFirstLevel(third.path());
+    EXPECT_EQ(journey.sounds, expected.sounds);
+    EXPECT_EQ(journey.javaCalls, expected.javaCalls);
+    EXPECT_EQ(journey.store, expected.store);
 }
 
 } // namespace

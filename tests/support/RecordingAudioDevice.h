@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
         float volume = 0;
         bool paused = false;
         bool stopped = false;
+        /// The director's frame at its start.
+        uint64_t frame = 0;
     };
 
     /// Makes a new recorder the audio engine's device, which owns it.
@@ -38,7 +41,8 @@ public:
     void unload(const std::string& path) override { loaded.erase(path); }
     bool play(int id, const std::string& path, bool loop, float volume) override
     {
-        return sounds.insert({id, {path, loop, volume}}).second;
+        const uint64_t frame = engine::Director::getInstance().getTotalFrames();
+        return sounds.insert({id, {path, loop, volume, false, false, frame}}).second;
     }
     void stop(int id) override { sounds.at(id).stopped = true; }
     void setPaused(int id, bool paused) override { sounds.at(id).paused = paused; }

@@ -19,7 +19,9 @@ void UserManager::load()
 {
     _progress.load();
     _settings.load();
-    praseScoreVecDataFromString(engine::KeyValueStore::getInstance().getString(kScoresKey));
+    UserManager loaded; // with no scores, as a new player
+    loaded.praseScoreVecDataFromString(engine::KeyValueStore::getInstance().getString(kScoresKey));
+    scores = std::move(loaded.scores);
 }
 
 void UserManager::save() const

@@ -9,6 +9,8 @@ class UserManager {
 public:
     static UserManager& getInstance();
 
+    /// Replaces the progress and the scores with exactly what the store holds, a new player's for an empty one, and
+    /// sets the sound manager's switches from it.
     void load();
     void save() const;
     void save(SaveState unit) const;
@@ -29,6 +31,7 @@ public:
     int getUserScore(int level) const;
     bool isLevelPass(int level) const { return scores.contains(level); }
     std::string scoreVecDataToString() const;
+    /// Adds to `scores`, or overwrites.
     void praseScoreVecDataFromString(const std::string& text);
 
     /// By level.

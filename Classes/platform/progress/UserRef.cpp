@@ -37,18 +37,20 @@ void UserRef::load()
 {
     const KeyValueStore& store = KeyValueStore::getInstance();
     const UserRef newPlayer;
+    UserRef loaded = newPlayer;
     for (const auto& [key, member] : kNumbers)
-        this->*member = store.getInt(key, newPlayer.*member);
-    if (topLevelId < newPlayer.topLevelId) {
+        loaded.*member = store.getInt(key, newPlayer.*member);
+    if (loaded.topLevelId < newPlayer.topLevelId) {
         // Else every level would stay locked.
         engine::log("%s holds \"%s\", which is no level: reading it as %d", kTopLevelKey,
                     store.getString(kTopLevelKey).c_str(), newPlayer.topLevelId);
-        topLevelId = newPlayer.topLevelId;
+        loaded.topLevelId = newPlayer.topLevelId;
     }
     for (const auto& [key, member] : kFlags)
-        this->*member = store.getBool(key, newPlayer.*member);
-    parseTeachVecDataFromString(store.getString(kTeachKey));
-    dateOfFirstPlay = store.getString(kFirstPlayKey, dateOfFirstPlay);
+        loaded.*member = store.getBool(key, newPlayer.*member);
+    loaded.parseTeachVecDataFromString(store.getString(kTeachKey));
+    loaded.dateOfFirstPlay = store.getString(kFirstPlayKey, newPlayer.dateOfFirstPlay);
+    *this = std::move(loaded);
 }
 
 void UserRef::save() const

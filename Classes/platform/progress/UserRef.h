@@ -22,9 +22,12 @@ public:
 
     int getTopLevelId() const { return topLevelId; }
 
+    /// Takes exactly what the store holds, and a new player's value for each field that it lacks: nothing of an earlier
+    /// load or change stays, so that a game that follows another in the process has only its own player's progress.
     void load();
     void save() const;
     std::string teachVecDataToString() const;
+    /// Adds to `teachDone`, or overwrites.
     void parseTeachVecDataFromString(const std::string& text);
 };
 

@@ -12,6 +12,10 @@ public:
     static inline std::string uid;
     static inline std::string version;
 
+    /// Empties the three ids, to be asked again. Each game's launch calls it: a game that follows another in the
+    /// process may have another player, or another Java part. `dotUrl` is the host's, and stays.
+    static void forgetIds();
+
     /// Sets `dotUrl` from "http://host[:port]"; the empty text turns reports off.
     static void setServer(std::string address);
 

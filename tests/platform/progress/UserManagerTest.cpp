@@ -75,4 +75,43 @@ TEST_F(UserManagerTest, ATopLevelThatIsNoLevelReadsAsTheFirst)
     }
 }
 
+/// Every field that a load fills, as text.
+std::string describe(const UserManager& user)
+{
+    const UserRef& progress = user.getUserRef();
+    return format("map %d, top %d, flags %d%d%d%d, guides '%s', first played '%s', scores '%s'", progress.mapId,
+                  progress.topLevelId, progress.isFirstTimeEnterMapCover, progress.isFirstMapTeachingComplete,
+                  progress.isFirstTimeEnterGame, progress.isFirstTimeCreatePrePropNode,
+                  progress.teachVecDataToString().c_str(), progress.dateOfFirstPlay.c_str(),
+                  user.scoreVecDataToString().c_str());
+}
+
+/// One player's progress, and then the store of another player, who has one score and one guide seen, and then one of
+/// nobody, as a game that follows another in the process finds them.
+TEST_F(UserManagerTest, ALoadGivesExactlyWhatTheStoreHolds)
+{
+    user.load();
+    user.setTopLevelId(8);
+    user.setTopMapId(1);
+    user.setIsFirstTimeEnterMapCover(false);
+    user.setIsFirstMapTeachingComplete(true);
+    user.setIsFirstTimeEnterGame(false);
+    user.setIsFirstTimeCreatePrePropNode(false);
+    user.setIsCompleteTeachMap(8, true);
+    user.setDateOfFirstPlay("2024-3-9");
+    for (int level = 1; level < 8; ++level)
+        user.setUserScore(level, 100);
+
+    const test::TempFolder another;
+    FileUtils::setWritablePath(another.path());
+    KeyValueStore::getInstance().setString("UserDefault_Score", "2_300,");
+    KeyValueStore::getInstance().setString("UserDefault_TeachVec", "1_1,");
+    user.load();
+    EXPECT_EQ(describe(user), "map 0, top 1, flags 1011, guides '1_1,', first played '', scores '2_300,'");
+
+    FileUtils::setWritablePath("");
+    user.load();
+    EXPECT_EQ(describe(user), describe(UserManager())) << "a new player";
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/core/Scheduler.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
 #include "screens/GameData.h"
+#include "screens/NativeEntry.h"
 #include "screens/RuntimeConfigManager.h"
 #include "screens/StartupConfig.h"
 #include "screens/forms/FormTools.h"
@@ -116,6 +118,28 @@ TEST_F(Startup, WithoutTheGameDataTheMapStillOpensAndALevelStillEnds)
     EXPECT_TRUE(std::ranges::any_of(missing, [](const std::string& line) {
         return line.starts_with("Missing effect");
     })) << "the effects that the game data names";
+}
+
+/// A host under a Java machine may keep its application object for the next game, which must not name the file that
+/// the last one gave up for.
+TEST(Launch, AGameThatFollowsOneThatGaveUpOnTheSameApplicationStartsAsTheFirst)
+{
+    {
+        test::RecordedGame refused({.size = Size(480, 854), .assetFolder = test::buildPath("Resources")});
+        const test::LackingAssets lacking({"gameaction.bin"});
+        EXPECT_THROW(refused.driver.await("cover"), std::runtime_error);
+    }
+    ASSERT_EQ(getUnusableFile(), "gameaction.bin");
+
+    FileUtils::setAssetRoot(test::buildPath("Resources"));
+    Director& director = Director::getInstance();
+    director.setView(std::make_unique<View>("Tarnaby", Size(480, 854)));
+    ASSERT_TRUE(getNativeApplication()->applicationDidFinishLaunching());
+    EXPECT_EQ(getUnusableFile(), "");
+    const auto offersToStart = [] { return drive::screen::findTouchable("cover", "bt1") != nullptr; };
+    while (!offersToStart() && director.getTotalFrames() < drive::Driver::kPatience && !director.isEnding())
+        director.step();
+    EXPECT_TRUE(offersToStart());
 }
 
 TEST_F(Startup, ALongSessionIsReportedOnce)

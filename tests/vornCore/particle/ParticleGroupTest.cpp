@@ -192,8 +192,8 @@ TEST_F(Group, ASoundEventPlaysItsFileOnce)
     defineEmitter("g\\l\\e").emitterEvents = {{.type = kParticleEventSound, .percent = 11, .soundName = "pop.mp3"}};
     play();
     stepSeconds(0.5f);
-    EXPECT_THAT(audio.sounds, testing::ElementsAre(
-                                  testing::Pair(testing::_, testing::FieldsAre("pop.mp3", false, 0.3f, false, false))));
+    EXPECT_THAT(audio.sounds, testing::ElementsAre(testing::Pair(
+                                  testing::_, testing::FieldsAre("pop.mp3", false, 0.3f, false, false, testing::_))));
 }
 
 TEST_F(Group, SubSystemsFollowTheirParticlesThroughDeaths)

@@ -16,7 +16,7 @@ namespace {
 
 auto isLooping(const std::string& path, float volume, bool paused = false)
 {
-    return ElementsAre(testing::FieldsAre(path, true, volume, paused, false));
+    return ElementsAre(testing::FieldsAre(path, true, volume, paused, false, testing::_));
 }
 
 struct Sound : testing::Test {

@@ -5,6 +5,8 @@
 #include "vornCore/component/base/Lookup.h"
 #include "vornCore/component/data/InputStream.h"
 
+#include <utility>
+
 namespace cc {
 namespace {
 
@@ -78,7 +80,7 @@ void SoundManager::playMusic(const std::string& name, bool loop, float volume, c
 
 void SoundManager::setMusicStop()
 {
-    audio().stop(_musicAudioId);
+    audio().stop(std::exchange(_musicAudioId, kNotPlayed));
     _currentMusic.clear();
 }
 

@@ -56,6 +56,13 @@ public:
     void pauseAll();
     void resumeAll();
 
+    /// Stops the music and forgets its track. Each game's launch calls it: the host's release of the sound device at
+    /// the end of the last game in the process has ended that track, which would otherwise still count as current and
+    /// leave the next game's first request for it unheard. The rest stays, since each game sets it afresh before it
+    /// plays a sound: the preload sets the per-frame limit and reads the sound list, the saved settings set the two
+    /// switches, and the count of this frame's starts follows the scheduler's turns. The volumes are never changed.
+    void startOver() { setMusicStop(); }
+
     void preloadSound(const std::string& path);
     void preloadMusic(const std::string& path) { preloadSound(path); }
     void unloadEffect(const std::string& path);
