@@ -6,6 +6,8 @@
 #include "vornCore/component/ui/system/UIFormBuilder.h"
 #include "vornCore/component/ui/system/UIRefreshRegistry.h"
 
+#include <set>
+
 namespace cc {
 
 /// The root of the UI: the layers of the running scene, its main forms and its stack of pop-ups. Its bases hold the

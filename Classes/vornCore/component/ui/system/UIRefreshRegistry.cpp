@@ -43,10 +43,12 @@ void UIRefreshRegistry::callUIRefreshFunctions(bool posted)
 {
     if (!posted) {
         callEach([this] { return &_plain; });
-    } else if (!std::exchange(_plainCallPosted, true)) {
-        engine::post(_lifetime, [this] {
+    } else if (_plainCallPosted.expired()) {
+        const auto pending = std::make_shared<int>();
+        _plainCallPosted = pending;
+        engine::post(_lifetime, [this, pending] {
             callUIRefreshFunctions(false);
-            _plainCallPosted = false;
+            _plainCallPosted.reset();
         });
     }
 }
@@ -68,8 +70,10 @@ void UIRefreshRegistry::callUIRefreshFunctionsWithName(const std::string& name, 
 {
     if (!posted) {
         callEach([this, name] { return valueAt(_named, name); });
-    } else if (_postedNames.insert(name).second) {
-        engine::post(_lifetime, [this, name] {
+    } else if (std::weak_ptr<const void>& posted = _postedNames[name]; posted.expired()) {
+        const auto pending = std::make_shared<int>();
+        posted = pending;
+        engine::post(_lifetime, [this, name, pending] {
             callUIRefreshFunctionsWithName(name, false);
             _postedNames.erase(name);
         });
