@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "platform/java/ClientSDK.h"
+#include "platform/reports/DcUtil.h"
 #include "platform/service/ServerFunction.h"
 #include "screens/StartupConfig.h"
 #include "screens/scenes/PreloadScene.h"
@@ -19,11 +20,11 @@ constexpr Size kDesign = StartupConfig::kDesignResolution;
 
 void setUpView(Director& director)
 {
+    // A screen that matches no class is taken for a phone's, also in a game that follows one on another screen.
     StartupConfig& screen = StartupConfig::getInstance();
-    if (!director.getView()) {
-        screen.setResolutionType(StartupConfig::ResolutonType::Phone);
+    screen.setResolutionType(StartupConfig::ResolutonType::Phone);
+    if (!director.getView())
         director.setView(std::make_unique<View>("Tarnaby", screen.getTypicalFrameSize()));
-    }
     screen.init();
     director.getView()->setDesignResolution(kDesign, screen.getFitPolicy());
 }
@@ -46,6 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching()
 {
     Director& director = Director::getInstance();
     std::srand(unsigned(Clock::nowSeconds()));
+    DcUtil::forgetPlayer();
     setUpView(director);
     ClientSDK::onCreate();
     director.setAnimationInterval(kFrameTime);

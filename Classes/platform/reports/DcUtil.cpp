@@ -24,6 +24,13 @@ void DcUtil::setServer(std::string address)
     dotUrl = address.empty() ? "" : address + "/api/Dot/";
 }
 
+void DcUtil::forgetPlayer()
+{
+    appid.clear();
+    uid.clear();
+    version.clear();
+}
+
 void DcUtil::startLevel(int level)
 {
     report("StartLevelVer", Ids::Optional, level, kNoLevelName);

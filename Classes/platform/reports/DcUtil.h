@@ -11,6 +11,9 @@ public:
     static inline std::string appid;
     static inline std::string uid;
     static inline std::string version;
+    /// Empties those three, so that a game asks its own Java part again: one that follows another in the process may
+    /// have another player. The launch calls it.
+    static void forgetPlayer();
 
     /// Sets `dotUrl` from "http://host[:port]"; the empty text turns reports off.
     static void setServer(std::string address);
