@@ -5,7 +5,8 @@
 /// Reports level events over HTTP, and forgets them: no reply is read and nothing is tried again.
 class DcUtil {
 public:
-    /// The report server's address with its path. While it is empty, which is the default, nothing is sent.
+    /// The report server's address with its path. While it is empty, which is the default, nothing is sent. The host
+    /// sets it; the game never changes it.
     static inline std::string dotUrl;
     // Asked of the client SDK for as long as they are empty.
     static inline std::string appid;
