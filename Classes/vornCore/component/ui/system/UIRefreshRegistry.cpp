@@ -20,6 +20,16 @@ void callCopy(RefreshFunction function)
         function();
 }
 
+/// Null while a call is pending on `mark`; else the marker for the task to hold.
+std::shared_ptr<const void> markPending(std::weak_ptr<const void>& mark)
+{
+    if (!mark.expired())
+        return nullptr;
+    auto pending = std::make_shared<int>();
+    mark = pending;
+    return pending;
+}
+
 } // namespace
 
 /// A callback may change any registration, so the list and the place in it are looked up afresh after each.
@@ -43,9 +53,7 @@ void UIRefreshRegistry::callUIRefreshFunctions(bool posted)
 {
     if (!posted) {
         callEach([this] { return &_plain; });
-    } else if (_plainCallPosted.expired()) {
-        const auto pending = std::make_shared<int>();
-        _plainCallPosted = pending;
+    } else if (auto pending = markPending(_plainCallPosted)) {
         engine::post(_lifetime, [this, pending] {
             callUIRefreshFunctions(false);
             _plainCallPosted.reset();
@@ -70,9 +78,7 @@ void UIRefreshRegistry::callUIRefreshFunctionsWithName(const std::string& name, 
 {
     if (!posted) {
         callEach([this, name] { return valueAt(_named, name); });
-    } else if (std::weak_ptr<const void>& posted = _postedNames[name]; posted.expired()) {
-        const auto pending = std::make_shared<int>();
-        posted = pending;
+    } else if (auto pending = markPending(_postedNames[name])) {
         engine::post(_lifetime, [this, name, pending] {
             callUIRefreshFunctionsWithName(name, false);
             _postedNames.erase(name);
