@@ -22,11 +22,11 @@ constexpr Size kDesign = StartupConfig::kDesignResolution;
 
 void setUpView(Director& director)
 {
+    // A screen that matches no class is taken for a phone's, also in a game that follows one on another screen.
     StartupConfig& screen = StartupConfig::getInstance();
-    if (!director.getView()) {
-        screen.setResolutionType(StartupConfig::ResolutonType::Phone);
+    screen.setResolutionType(StartupConfig::ResolutonType::Phone);
+    if (!director.getView())
         director.setView(std::make_unique<View>("Tarnaby", screen.getTypicalFrameSize()));
-    }
     screen.init();
     director.getView()->setDesignResolution(kDesign, screen.getFitPolicy());
 }

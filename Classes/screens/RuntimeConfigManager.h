@@ -6,7 +6,8 @@
 
 namespace vorn {
 
-/// Tells the framework about the game's scenes, forms and guide types, and changes the scene.
+/// Tells the framework about the game's scenes, forms and guide types, and changes the scene. It keeps nothing itself;
+/// each game's preload registers them anew.
 class RuntimeConfigManager : public cc::SingletonT<RuntimeConfigManager> {
 public:
     enum class GameState : int32_t { Cover = 2, WorldMap = 3, Board = 4, Loading = 5 };

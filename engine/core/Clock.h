@@ -7,7 +7,8 @@ namespace engine {
 /// The length of one step of the game, in seconds.
 constexpr float kFrameTime = 1.0f / 60;
 
-/// The calendar time as the game sees it: the system's, until a test or a script takes it over.
+/// The calendar time as the game sees it: the system's, until a test or a script takes it over. That choice is the
+/// host's and stays for the process; the game only reads the clock.
 class Clock {
 public:
     /// Since 1970, UTC.

@@ -13,7 +13,8 @@ namespace engine {
 [[gnu::format(printf, 1, 2)]] void log(const char* pattern, ...);
 
 using LogSink = std::function<void(std::string_view line)>;
-/// Redirects the log and returns the previous sink; an empty sink means standard error. A sink must not log.
+/// Redirects the log and returns the previous sink; an empty sink means standard error. A sink must not log. The sink
+/// is the host's and stays for the process: the game sets none.
 LogSink setLogSink(LogSink sink);
 
 /// Counts that a named picture, animation, sound or record does not exist, and logs it the first time. Any thread may

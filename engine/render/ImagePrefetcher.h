@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Decodes pictures on other threads, ahead of the `Image::load` that will ask for them. It changes no outcome: a file
-/// that is missing or malformed is found out and reported by that load.
+/// that is missing or malformed is found out and reported by that load. A picture that a game started and did not take
+/// waits for the next game's load of the same file, which it gives the same pixels.
 class ImagePrefetcher {
 public:
     static ImagePrefetcher& getInstance();

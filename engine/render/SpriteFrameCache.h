@@ -9,6 +9,9 @@
 namespace engine {
 
 /// The frames of the loaded sprite sheets, by name. The format is in docs/sheets-and-fonts.md.
+///
+/// They stay for the process: every game of a process reads the same asset folder, so the next game would load the
+/// same frames.
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& getInstance();

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Limits the memory of the textures that can be read from their files again. When one more would exceed the limit,
 /// those that have gone unused the longest give up their pixels. What the screen is showing is never unloaded, so the
-/// limit yields to a frame that needs more.
+/// limit yields to a frame that needs more. The limit stays for the process; nothing in the game changes it.
 class TextureBudget {
 public:
     /// Enough for the map and a level together, so that going back and forth seldom reads anything again.

@@ -9,6 +9,9 @@
 namespace engine {
 
 /// Keeps one texture for each picture file, or for any other key.
+///
+/// They stay for the process: every game of a process reads the same asset folder, so a texture that one game loaded
+/// is the one that the next would load. A key that is no file names the same picture in every game.
 class TextureCache {
 public:
     static TextureCache& getInstance();

@@ -36,7 +36,8 @@ struct LevelMapMeta {
     LevelGameData gameData;
 };
 
-/// The records of all levels, by number.
+/// The records of all levels, by number. Each game's preload reads the level file again, which is the same for every
+/// game of a process, so the records stay as they were.
 class LevelMapManager {
 public:
     static constexpr const char* kLevelFile = "data/levels.json";
@@ -47,7 +48,7 @@ public:
     void initialize(const std::string& json);
     /// Appends one compact JSON text per element of the top-level array.
     static void deserialize(const char* json, std::vector<std::string>& out);
-    /// Forgets every record: for a host that starts over, perhaps with other files, once no board is left.
+    /// Forgets every record, once no board is left.
     void clear() { _levels.clear(); }
 
     /// Null when there is no such level.

@@ -20,7 +20,8 @@ public:
     /// The keys of `getConfig`.
     enum ConfigKey { AppId = 1, Version = 9, UserId = 11 };
 
-    // Results, run on the game thread. One that arrives while its callback is empty is dropped.
+    // Results, run on the game thread. One that arrives while its callback is empty is dropped. Each game's preload
+    // sets the first four to the same functions; the game sets no restore callback.
     static inline std::function<void(int status, int billId)> onPaymentResultCallback;
     static inline std::function<void(bool rewarded, int id)> onRewardAdResultCallback;
     static inline std::function<void(int kind, const char* name)> onAdClosedCallback;

@@ -5,13 +5,13 @@
 /// Reports level events over HTTP, and forgets them: no reply is read and nothing is tried again.
 class DcUtil {
 public:
-    /// The report server's address with its path. While it is empty, which is the default, nothing is sent.
+    /// The report server's address with its path. While it is empty, which is the default, nothing is sent. The host
+    /// sets it; the game never changes it.
     static inline std::string dotUrl;
     // Asked of the client SDK for as long as they are empty.
     static inline std::string appid;
     static inline std::string uid;
     static inline std::string version;
-
     /// Empties the three ids, to be asked again. Each game's launch calls it: a game that follows another in the
     /// process may have another player, or another Java part. `dotUrl` is the host's, and stays.
     static void forgetIds();

@@ -18,6 +18,9 @@ enum class LeaderBoradType { AllTime = 0, Month = 1, Week = 2, Day = 3 };
 
 /// The client of the game service. Every callback runs on the game thread, with whether the request succeeded, the
 /// server's error text and, where there are any, the records.
+///
+/// It is made at its first use and kept for the process. The game asks it only for pictures by their address, which
+/// need nothing of what it keeps.
 class ServerFunction : public SingletonT<ServerFunction> {
 public:
     /// A request to an unset server sends nothing and fails through its callback.
@@ -29,6 +32,7 @@ public:
         /// An address that answers {"countryCode": "..."}.
         std::string geolocationUrl;
     };
+    /// The host's setting, which the game never changes.
     static inline Servers servers;
 
     using ResponseCallback = std::function<void(const engine::HttpResponse&)>;

@@ -5,7 +5,7 @@
 
 namespace vorn {
 
-/// Connects a board to the game's sounds, reports and state.
+/// Connects a board to the game's sounds, reports and state. It keeps nothing itself.
 class GameServices : public BoardServices, public cc::SingletonT<GameServices> {
 public:
     void playSound(std::string_view path) override;

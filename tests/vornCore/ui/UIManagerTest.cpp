@@ -1,3 +1,4 @@
+#include "engine/core/Scheduler.h"
 #include "tests/vornCore/ui/UIStage.h"
 #include "vornCore/component/ui/UICustomBase.h"
 #include "vornCore/component/ui/box/UIButton.h"
@@ -189,6 +190,21 @@ TEST_F(UIManagerTest, PostedRefreshCallsCoalesce)
         step(3);
         EXPECT_THAT(takeEvents(), ElementsAre("named", "plain"));
     }
+}
+
+TEST_F(UIManagerTest, APostedCallThatAHostDroppedHoldsBackNoLaterOne)
+{
+    UIBase* owner = add(UIBase::create());
+    ui.registerUIRefreshFunctionWithName("x", owner, [&] { events.push_back("named"); });
+    ui.registerUIRefreshFunction(owner, [&] { events.push_back("plain"); });
+    ui.callUIRefreshFunctionsWithName("x", true);
+    ui.callUIRefreshFunctions(true);
+    Scheduler::getInstance().clear(); // the game ends before the next turn
+
+    ui.callUIRefreshFunctionsWithName("x", true);
+    ui.callUIRefreshFunctions(true);
+    step(2);
+    EXPECT_THAT(takeEvents(), ElementsAre("named", "plain"));
 }
 
 TEST_F(UIManagerTest, RefreshCallbacksEndWithTheirOwners)

@@ -12,7 +12,7 @@ public:
     /// Registers all the creators with the GameActionLibrary.
     void init();
 
-    /// Receives the number of every "callHost" action that runs.
+    /// Receives the number of every "callHost" action that runs. The game sets none.
     std::function<void(int)> customCallback;
 };
 

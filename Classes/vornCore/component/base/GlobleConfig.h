@@ -7,7 +7,8 @@
 
 namespace cc {
 
-/// The logical screen size, where animation and scene files live, and the settings of the clip player.
+/// The logical screen size, where animation and scene files live, and the settings of the clip player. Each launch sets
+/// the screen sizes and the source of clip pictures; nothing in the game changes the rest.
 class GlobleConfig : public SingletonT<GlobleConfig> {
 public:
     std::string getAnimationImagePath(const std::string& name) const;

@@ -50,7 +50,7 @@ public:
     static engine::RenderTexture* screenShot(engine::RenderTexture* texture, bool save,
                                              const ScreenShotCallback& callback, engine::Node* node);
     /// The next file that either call saves is numbered 0001 again, as when the library is loaded; whatever has that
-    /// name in the writable folder is replaced.
+    /// name in the writable folder is replaced. The numbers count over the process, but the game saves no screenshot.
     static void restartScreenShotNumbers();
 
     /// Runs `function` at the start of a later frame. The only helper that other threads may call.

@@ -17,7 +17,8 @@ class Scene;
 namespace cc {
 
 /// A perspective camera over the scene that follows a point or a node within limits, shakes, and zooms by changing its
-/// depth. Time is counted in calls of `update`. The camera and the nodes are not kept alive.
+/// depth. Time is counted in calls of `update`. The camera and the nodes are not kept alive. The game sets up no camera
+/// here, so it stays as a new process has it.
 class GameCameraManager : public SingletonT<GameCameraManager> {
 public:
     enum class CameraStaticLimitType { Left, Right, Bottom, Top };

@@ -38,7 +38,8 @@ public:
     int getLinkDataValue1(int type, int row, int link) const { return linkAt(type, row, link).value1; }
     int getLinkDataValue2(int type, int row, int link) const { return linkAt(type, row, link).value2; }
 
-    // System variables: 16-bit values that wrap around.
+    // System variables: 16-bit values that wrap around. A load keeps the values of those that exist already; nothing
+    // in the game sets one, so each game reads them as a new process does.
 
     enum class ObserverMode : int32_t { BeforeStore, AfterStore, Posted };
     using ObserverCallback = std::function<void(int oldValue, int newValue)>;
@@ -54,8 +55,8 @@ public:
     /// Replaces the variable's observer; an empty callback removes it. Calls still posted to the old one are dropped.
     void setSystemVariateObserver(int index, ObserverMode mode, ObserverCallback callback);
 
-    // Animation data, loaded on first use and kept. Empty when it cannot be loaded. An `id` is a position in the
-    // animation list of the scene settings.
+    // Animation data, loaded on first use and kept for the process: its files are the same for every game. Empty when
+    // it cannot be loaded. An `id` is a position in the animation list of the scene settings.
 
     std::shared_ptr<AnimationData> getAnimationDataBy(const std::string& name);
     std::shared_ptr<AnimationData> getAnimationDataBy(int id);

@@ -53,6 +53,7 @@ public:
 
     /// Takes a full path, such as "vfs/fx/glow.png".
     bool isImageNeedBlendAdditive(const std::string& path) const { return _settings.additiveImages.contains(path); }
+    /// Kept for the process: the path follows from the name alone, as the game never changes the path format.
     const std::string& getClipAnimationTextureFullPath(const std::string& name);
     /// Whether the path has been asked for, not whether the file exists.
     bool isClipAnimationTextureFullPathExist(const std::string& name) const { return _texturePaths.contains(name); }

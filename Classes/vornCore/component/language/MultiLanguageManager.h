@@ -14,7 +14,8 @@ namespace cc {
 class InputStream;
 
 /// Translates the texts of the layouts. The first language is the one they were written in: while it is current, or
-/// while no language index is loaded, every lookup gives back its argument.
+/// while no language index is loaded, every lookup gives back its argument. The game loads no index and changes no
+/// language, so the texts stay as written for the process.
 class MultiLanguageManager : public SingletonT<MultiLanguageManager> {
 public:
     /// Each type has keys and texts of its own. Controls look their texts up as `UI`.

@@ -10,6 +10,9 @@ namespace cc {
 
 /// Loads a tile map, makes nodes of its layers and answers for its physics grid. The map's top left corner lies at that
 /// of the screen. The node tree owns the nodes, which need nothing of the map's data once they are made.
+///
+/// The game's world map is made of pages of its own, so no map is loaded here, and nothing in the game changes the
+/// filter: both stay as a new process has them.
 class MapManager : public SingletonT<MapManager> {
 public:
     using LayerPropertyFunction = std::function<void(engine::Node*, MulitLayerData*)>;

@@ -9,7 +9,8 @@
 namespace cc {
 
 /// Makes objects of the loaded scene's actors, and knows which are in the scene, active and collidable. The node tree
-/// owns the objects: one that is freed drops out of every list. Null objects are ignored.
+/// owns the objects: one that is freed drops out of every list. Null objects are ignored. The game registers no creator
+/// and places no object, and the nodes go with their scene.
 class GameObjectManager : public SingletonT<GameObjectManager>, public engine::Lifetime {
 public:
     using Objects = std::set<BaseObject*, BaseObject::OldestFirst>;

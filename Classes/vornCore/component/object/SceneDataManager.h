@@ -11,7 +11,7 @@
 namespace cc {
 
 /// The object classes and the placed objects (actors) of one editor-made scene. An index that is out of range reads as
-/// zero or empty, and is not written.
+/// zero or empty, and is not written. The game loads no such scene.
 class SceneDataManager : public SingletonT<SceneDataManager> {
 public:
     /// The places in an actor's values that the framework reads.

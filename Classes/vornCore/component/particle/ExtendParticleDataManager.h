@@ -18,6 +18,7 @@ public:
                            const std::string& soundName, engine::Node* node, ParticleGroup* owner, float x, float y)>;
 
     /// Leaves editor mode, and adds the file's entries whose names are new. A damaged file is logged and adds nothing.
+    /// Each game's preload loads the same file, so a game that follows another finds the same effects.
     bool initWithFile(const std::string& path);
 
     /// A new, autoreleased effect at the place its definition gives. Null, silently, for an unknown name.

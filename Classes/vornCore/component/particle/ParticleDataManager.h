@@ -19,7 +19,8 @@ public:
     const FlyerGroups& getFlyerGroups() const { return _flyerGroups; }
     int getFlyerGroupCount() const { return int(_flyerGroups.size()); }
 
-    /// Reads the file only the first time; one that is missing stays an empty dictionary.
+    /// Reads the file only the first time in the process, as it is the same for every game; one that is missing stays
+    /// an empty dictionary.
     engine::ValueMap& getParticleValueMapBy(const std::string& path);
 
 private:

@@ -22,7 +22,7 @@ public:
     /// `first` runs the scene, unwrapped, as the director's first. An unknown id or a null scene does nothing.
     void setGameState(int id, bool first = false, const SceneWrapper& wrap = {});
 
-    /// Changing the scene leaves it as it is.
+    /// Changing the scene leaves it as it is; the game neither sets nor reads it.
     int currentState = -1;
 
 private:

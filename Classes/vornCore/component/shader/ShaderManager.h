@@ -11,7 +11,8 @@ class ProgramState;
 class Sprite;
 } // namespace engine
 
-/// Shader sources and program states by file name, kept until exit. A file that does not exist gives null, silently.
+/// Shader sources and program states by file name, kept until exit: they are the asset folder's, the same for every
+/// game of the process, and a lost context rebuilds the programs. A file that does not exist gives null, silently.
 class ShaderManager : public cc::SingletonT<ShaderManager> {
 public:
     bool checkShaderSourceCached(const std::string& name) const { return _sources.contains(name); }

@@ -57,7 +57,8 @@ private:
     std::shared_ptr<SQLite> _sqlite;
 };
 
-/// The owner of the shared connection to "vornGame.db" in the writable folder.
+/// The owner of the shared connection to "vornGame.db" in the writable folder of its first use, kept for the process.
+/// The game itself stores nothing there.
 class SQLInstance : public SingletonT<SQLInstance> {
 public:
     SQLInstance();

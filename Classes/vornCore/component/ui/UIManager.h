@@ -6,12 +6,15 @@
 #include "vornCore/component/ui/system/UIFormBuilder.h"
 #include "vornCore/component/ui/system/UIRefreshRegistry.h"
 
+#include <set>
+
 namespace cc {
 
 /// The root of the UI: the layers of the running scene, its main forms and its stack of pop-ups. Its bases hold the
 /// two UI files, the creators and the refresh callbacks.
 ///
-/// It owns no form; one that is destroyed is forgotten.
+/// It owns no form; one that is destroyed is forgotten. Each scene starts its forms and callbacks afresh, and each
+/// game's preload registers the creators anew; the game pre-creates no element.
 class UIManager : public SingletonT<UIManager>, public UIFormBuilder, public UIRefreshRegistry {
 public:
     /// Also the z-order of that layer's forms.

@@ -16,6 +16,7 @@ class SpriteEx;
 class ClipAniPlayer : public BaseAniPlayer {
 public:
     /// Linear filtering for the clips' textures, rather than nearest.
+    /// Nothing in the game changes it.
     static inline bool sUseAntialiasTextures_ = true;
 
     /// Null without data. Playback begins at the action's start, whatever the sequence.

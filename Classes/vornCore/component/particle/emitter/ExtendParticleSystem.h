@@ -16,7 +16,7 @@ class ExtendParticleSystem : public cc::ParticleNode, public cc::EmitterOptions 
 public:
     using Names = std::span<const std::string>;
 
-    // ---- Settings for all emitters
+    // ---- Settings for all emitters, which stay for the process: nothing in the game changes them
 
     /// Scales how many particles they aim for, but not their pools.
     static inline float __totalParticleCountFactor = 1;

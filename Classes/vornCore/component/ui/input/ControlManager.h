@@ -12,6 +12,8 @@ namespace cc {
 ///
 /// The first three states are pulses. They come on with the next turn of the game thread and go off with the turn
 /// after, so that each is seen exactly once.
+///
+/// No form of the game configures a pad, so the states stay as a new process has them.
 class ControlManager : public SingletonT<ControlManager> {
 public:
     enum class ControlState { DoubleTap, Pressed, Released, Held, Idle };

@@ -20,6 +20,16 @@ void callCopy(RefreshFunction function)
         function();
 }
 
+/// Null while a call is pending on `mark`; else the marker for the task to hold.
+std::shared_ptr<const void> markPending(std::weak_ptr<const void>& mark)
+{
+    if (!mark.expired())
+        return nullptr;
+    auto pending = std::make_shared<int>();
+    mark = pending;
+    return pending;
+}
+
 } // namespace
 
 /// A callback may change any registration, so the list and the place in it are looked up afresh after each.
@@ -43,10 +53,10 @@ void UIRefreshRegistry::callUIRefreshFunctions(bool posted)
 {
     if (!posted) {
         callEach([this] { return &_plain; });
-    } else if (!std::exchange(_plainCallPosted, true)) {
-        engine::post(_lifetime, [this] {
+    } else if (auto pending = markPending(_plainCallPosted)) {
+        engine::post(_lifetime, [this, pending] {
             callUIRefreshFunctions(false);
-            _plainCallPosted = false;
+            _plainCallPosted.reset();
         });
     }
 }
@@ -68,8 +78,8 @@ void UIRefreshRegistry::callUIRefreshFunctionsWithName(const std::string& name, 
 {
     if (!posted) {
         callEach([this, name] { return valueAt(_named, name); });
-    } else if (_postedNames.insert(name).second) {
-        engine::post(_lifetime, [this, name] {
+    } else if (auto pending = markPending(_postedNames[name])) {
+        engine::post(_lifetime, [this, name, pending] {
             callUIRefreshFunctionsWithName(name, false);
             _postedNames.erase(name);
         });

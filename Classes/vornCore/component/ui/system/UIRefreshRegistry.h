@@ -4,7 +4,9 @@
 #include "vornCore/component/ui/data/FormTable.h"
 
 #include <functional>
-#include <set>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace cc {
 
@@ -47,8 +49,10 @@ private:
     Functions _plain;
     std::map<std::string, Functions> _named;
     FormTable<RefreshFunction> _special;
-    bool _plainCallPosted = false;
-    std::set<std::string> _postedNames;
+    // A posted call is pending while its task holds the marker: one that a host drops as it starts over (the
+    // scheduler's `clear`) holds back no call of the next game.
+    std::weak_ptr<const void> _plainCallPosted;
+    std::map<std::string, std::weak_ptr<const void>> _postedNames;
     engine::Lifetime _lifetime;
 };
 
