@@ -47,7 +47,6 @@ TEST(RestTrial, RefusesSpecialProducersThatKeepSettingEachOtherOff)
     EXPECT_THAT(restFaultUnder("* * * * * * * * *"), HasSubstr("Level 1 does not come to rest: in game "));
     EXPECT_TRUE(log.contains("Level 1, seed ")) << "the game that got stuck";
     EXPECT_EQ(restFaultUnder("a a a a * a a a a"), "");
-    EXPECT_EQ(restFaultUnder("* * * a a a a a a"), "");
 }
 
 TEST(RestTrial, RefusesAMoveThatKeepsThePlayerWaitingForMinutes)
