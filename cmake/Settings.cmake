@@ -27,6 +27,17 @@ if(TARNABY_SANITIZERS)
     add_link_options(-fsanitize=${TARNABY_SANITIZERS})
 endif()
 
+# Whether the build plays every level to see that it comes to rest after each move. That is a matter of the levels and
+# the board's rules, which the native release build proves. The sanitizers' builds prove that the code is sound, for
+# which the small levels of the rest check's own tests and the soak tests' games suffice, and the cross build that its
+# board plays the same games as the native one; each would take over half a minute more for it. There the target
+# level-rests plays the levels only when asked for.
+if(TARNABY_SANITIZERS OR CMAKE_CROSSCOMPILING)
+    set(TARNABY_LEVEL_RESTS OFF)
+else()
+    set(TARNABY_LEVEL_RESTS ON)
+endif()
+
 if(TARNABY_FUZZER)
     # Warnings are the ordinary build's business. Comparisons are traced, to find signatures; stack depth is not.
     add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=stack-depth -w)

@@ -182,17 +182,27 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
     }
 }
 
-// A dandelion, an egg and a venom bottle stay for good, and shield what lies under them from every match and blast.
+// A dandelion, an egg and a venom bottle stay for good: a blast passes over them, and neither it nor a match reaches
+// what lies under them. A belt or a link moves them on, with the item and the floors under them, but not an exit or a
+// sea animal.
 TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
 {
     const std::string ice = grid("1 . ., . . ., . . .");
     const std::string dandelion = grid("d . ., . . ., . . .");
+    const std::string ring = grid("> v ., ^ < ., . . .");
     const std::string rabbits = R"({"total": 1, "atOnce": 1, "movesApart": 3})";
+    const Keys egg = {{"items", grid("oB . ., . . ., . . .")}, {"eggs", R"({"blue": 4})"}};
+    const auto with = [](Keys keys, Keys more) {
+        keys.merge(more);
+        return keys;
+    };
     const std::pair<Keys, const char*> cases[] = {
         {{{"mode", R"("ice")"}, {"floors", ice}, {"covers", dandelion}},
          "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it"},
-        {{{"mode", R"("ice")"}, {"floors", ice}, {"items", grid("oB . ., . . ., . . .")}, {"eggs", R"({"blue": 4})"}},
+        {with(egg, {{"mode", R"("ice")"}, {"floors", ice}}),
          "items: row 0, column 0: nothing removes an egg, so nothing reaches the ice"},
+        {{{"mode", R"("ice")"}, {"floors", ice}, {"covers", dandelion}, {"belts", ring}},
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice"},
         {{{"mode", R"("sea")"},
           {"floors", grid(". . ., . 1 1, . . .")},
           {"sea", grid(". . ., . a a, . . .")},
@@ -202,17 +212,18 @@ TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
          "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the jewel"},
         {{{"mode", R"("rabbits")"},
           {"rabbits", rabbits},
-          {"items", grid("! . ., . . ., . . .")},
-          {"floors", grid(". . ., . . ., x x x")},
-          {"covers", dandelion}},
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the rabbit"},
-        {{{"mode", R"("rabbits")"},
-          {"rabbits", rabbits},
-          {"floors", grid(". . ., . . ., x x x")},
-          {"covers", grid(". . ., . . ., . d .")}},
-         "covers: row 2, column 1: nothing removes a dandelion, so nothing reaches the rabbits' exit"},
+          {"items", grid(". . ., . . ., . oB .")},
+          {"eggs", R"({"blue": 4})"},
+          {"floors", grid(". . ., . . ., x x .")},
+          {"covers", grid(". . ., . . ., d . .")}},
+         "covers: row 2, column 0: nothing removes a dandelion, so nothing reaches the rabbits' exit under it, and the "
+         "rabbits have no other"},
         {withOrders(R"({"gold": "all"})",
                     {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
+         "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\""},
+        {withOrders(
+             R"({"gold": "all"})",
+             {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}, {"belts", ring}}),
          "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\""},
         {withOrders(R"({"gold": 8})",
                     {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
@@ -227,7 +238,9 @@ TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
         EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
     }
 
-    // What a match or a blast takes away in the end, and a lasting cover over what the level does not need.
+    // What a match or a blast takes away in the end, a lasting cover over what the level does not need, over one exit
+    // of several, or moved on from an exit or a sea animal; and a rabbit under a dandelion, which sows more once ripe.
+    const Keys rabbitLevel = {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid(". . ., . . ., x x x")}};
     const Keys sound[] = {
         {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid("l . ., . . ., . . g")}},
         {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid(". d ., . . ., . . .")}},
@@ -235,14 +248,35 @@ TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
          {"floors", grid(". . ., . 1 1, 1 . .")},
          {"sea", grid(". . ., . a a, . . .")},
          {"covers", grid(". . ., . . ., d . .")}},
+        {{"mode", R"("sea")"},
+         {"floors", grid(". . ., . 1 1, . . .")},
+         {"sea", grid(". . ., . a a, . . .")},
+         {"covers", grid(". . ., . d ., . . .")},
+         {"belts", ring}},
         withOrders(R"({"gold": 7})",
                    {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
         withOrders(
             R"({"honey": 1})",
             {{"items", grid("h . ., . . ., . . .")}, {"floors", grid(". h ., . . ., . . .")}, {"covers", dandelion}}),
+        with(rabbitLevel, {{"items", grid("! . ., . . ., . . .")}, {"covers", dandelion}}),
+        with(rabbitLevel, {{"rabbits", R"({"total": 3, "atOnce": 1, "movesApart": 3})"},
+                           {"items", grid(". ! ., . . ., . . .")},
+                           {"covers", grid(". d ., . . ., . . .")},
+                           {"producers", grid("a a a, . . ., . . .")}}),
+        with(rabbitLevel, {{"covers", grid(". . ., . . ., . d .")}}),
+        with(
+            egg,
+            {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid("x . ., . . ., . . .")}, {"belts", ring}}),
+        {{"mode", R"("rabbits")"},
+         {"rabbits", rabbits},
+         {"floors", grid(". x ., . . ., . . .")},
+         {"covers", grid(". d ., . . ., . . .")},
+         {"links", "[[[[0, 0], [0, 2]], [[2, 2], [2, 0]]]]"}},
     };
-    for (const Keys& keys : sound)
+    for (const Keys& keys : sound) {
+        SCOPED_TRACE(sourceWith(keys));
         build(keys);
+    }
 }
 
 TEST_F(LevelCompiler, RefusesAGapInTheNumbers)

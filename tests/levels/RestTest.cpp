@@ -33,6 +33,13 @@ std::string restFaultUnder(const std::string& producers)
     return Simulation::restFault(*LevelConfig::create(1, *levels.getMeta(1)));
 }
 
+/// The game that a fault names, or 0.
+int gameNamedIn(const std::string& fault)
+{
+    const size_t at = fault.find("in game ");
+    return at == fault.npos ? 0 : std::stoi(fault.substr(at + 8));
+}
+
 TEST(RestTrial, RefusesSpecialProducersThatKeepSettingEachOtherOff)
 {
     const test::LogCapture log;
@@ -40,6 +47,24 @@ TEST(RestTrial, RefusesSpecialProducersThatKeepSettingEachOtherOff)
     EXPECT_THAT(restFaultUnder("* * * * * * * * *"), HasSubstr("Level 1 does not come to rest: in game "));
     EXPECT_TRUE(log.contains("Level 1, seed ")) << "the game that got stuck";
     EXPECT_EQ(restFaultUnder("a a a a * a a a a"), "");
+}
+
+TEST(RestTrial, RefusesAMoveThatKeepsThePlayerWaitingForMinutes)
+{
+    const test::LogCapture log;
+    // Their boards come to rest in the end, but a move can take minutes.
+    for (const char* producers : {"* * * * * * * a a", "* * * * * * a a a", "* * * * * a a a a", "- | * - | * - | *"})
+        EXPECT_THAT(restFaultUnder(producers), HasSubstr("the board was still busy a minute after a move"))
+            << producers;
+}
+
+TEST(RestTrial, PlaysEnoughGamesToFindARareWait)
+{
+    const test::LogCapture log;
+    const std::string fault = restFaultUnder("* * * * a a a a a");
+    EXPECT_GT(gameNamedIn(fault), 10) << fault;
+    EXPECT_THAT(fault, HasSubstr(" of 250,"));
+    EXPECT_EQ(log.count("Level 1, seed "), 1) << "the first such game alone, and no line from the workers";
 }
 
 TEST(RestTrial, PassesTheGameWithItsOneWrapProducer)

@@ -139,12 +139,13 @@ bool playGames(const LevelConfig& config, const Request& request)
     return result.stuck == 0 && result.violations == 0;
 }
 
-bool comesToRest(const LevelConfig& config)
+bool comeToRest(const std::vector<const LevelConfig*>& levels)
 {
-    const std::string fault = Simulation::restFault(config);
-    if (!fault.empty())
-        engine::log("%s", fault.c_str());
-    return fault.empty();
+    const std::vector<std::string> faults = Simulation::restFaults(levels);
+    for (const std::string& fault : faults)
+        if (!fault.empty())
+            engine::log("%s", fault.c_str());
+    return std::ranges::all_of(faults, &std::string::empty);
 }
 
 std::string readFile(const std::string& path)
@@ -172,13 +173,17 @@ int main(int argc, char** argv)
     }
 
     bool isSound = true;
+    std::vector<const LevelConfig*> chosen;
     for (const auto& [level, meta] : levels->getLevels()) {
         if (request.level.value_or(level) != level)
             continue;
         const LevelConfig& config = *LevelDataManager::getInstance()->getLevelConfigByID(level);
-        isSound &= request.rests   ? comesToRest(config)
-                   : request.moves ? playMoves(config, request)
-                                   : playGames(config, request);
+        if (request.rests)
+            chosen.push_back(&config);
+        else
+            isSound &= request.moves ? playMoves(config, request) : playGames(config, request);
     }
+    if (request.rests)
+        isSound = comeToRest(chosen);
     return isSound ? kSound : kFaultFound;
 }

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace assetc {
 namespace {
@@ -57,7 +58,9 @@ void checkEggs(const Level& level, const Json& source)
                 TextGrid::failAt(source["items"], at, "\"eggs\" has no record for " + nameOf(colour));
 }
 
-/// What stays on a cell for good: no match takes it and a blast stops at it, so nothing reaches what lies under it.
+/// What stays on a cell for good: no match takes it, and a special's blast goes on past it (only a notebook stops a
+/// sweep) but does nothing to what lies under it, so nothing reaches that. Only a belt or a link moves it, and with it
+/// the item and the ice, gold, honey and paint under it, but not a rabbits' exit or a sea animal.
 struct LastingCover {
     const char* name;
     const char* grid; ///< the one that places it
@@ -74,6 +77,18 @@ std::optional<LastingCover> lastingCoverOf(const Level::Cell& cell)
     return std::nullopt;
 }
 
+/// On a belt or a link, which moves the cell's item, cover and most floors on each move.
+bool isCarried(const Level& level, IntCoord at)
+{
+    const auto isBetween = [](int value, int end, int otherEnd) {
+        return value >= std::min(end, otherEnd) && value <= std::max(end, otherEnd);
+    };
+    const auto runsThrough = [&](const Level::Link& link) {
+        return isBetween(at.row, link.start.row, link.end.row) && isBetween(at.col, link.start.col, link.end.col);
+    };
+    return level.cells.at(at).hasAny(family::kConveyors) || std::ranges::any_of(level.links, runsThrough);
+}
+
 /// The cells under a lasting cover that `isCounted` takes, whose floor or item nothing can ever reach.
 int lastingCount(const Level& level, const auto& isCounted)
 {
@@ -81,14 +96,28 @@ int lastingCount(const Level& level, const auto& isCounted)
         level.cells, [&](const auto& entry) { return lastingCoverOf(entry.second) && isCounted(entry.second); }));
 }
 
-/// Refuses a target of which the level needs every one, where it lies under a lasting cover.
-void checkUncovered(const Level& level, const Json& source, const std::string& target, const auto& isTarget)
+void failUnder(const Json& source, IntCoord at, const LastingCover& cover, const std::string& target,
+               std::string_view besides = "")
+{
+    TextGrid::failAt(source[cover.grid], at,
+                     std::string("nothing removes ") + cover.name + ", so nothing reaches " + target + " under it" +
+                         std::string(besides));
+}
+
+/// Whether a belt or a link that moves a lasting cover on moves a target under it too.
+enum class Target {
+    MovesWithCover, ///< an item or a floor
+    StaysPut,       ///< an exit or a sea animal, which the cover leaves
+};
+
+/// Refuses a target of which the level needs every one, where it lies under a lasting cover for good.
+void checkUncovered(const Level& level, const Json& source, const std::string& target, const auto& isTarget,
+                    Target kind = Target::MovesWithCover)
 {
     for (const auto& [at, cell] : level.cells)
-        if (const std::optional<LastingCover> cover = lastingCoverOf(cell); cover && isTarget(cell))
-            TextGrid::failAt(source[cover->grid], at,
-                             std::string("nothing removes ") + cover->name + ", so nothing reaches " + target +
-                                 " under it");
+        if (const std::optional<LastingCover> cover = lastingCoverOf(cell);
+            cover && isTarget(cell) && !(kind == Target::StaysPut && isCarried(level, at)))
+            failUnder(source, at, *cover, target);
 }
 
 bool dropsAny(const Level& level, const family::Tiles& items)
@@ -155,13 +184,22 @@ void checkOrders(const Level& level, const Json& source)
     }
 }
 
+/// A rabbit needs one exit that it can reach, and a ripe dandelion over a rabbit sows more.
 void checkRabbits(const Level& level, const Json& source)
 {
-    if (level.count({DropExit}) == 0)
+    const auto isExit = [](const auto& entry) { return entry.second.has(DropExit); };
+    const auto exit = std::ranges::find_if(level.cells, isExit);
+    if (exit == level.cells.end())
         gridOf(source, "floors").fail("the rabbits have no exit");
-    checkUncovered(level, source, "the rabbit", [](const Level::Cell& cell) { return cell.has(Ingredient); });
-    checkUncovered(level, source, "the rabbits' exit", [](const Level::Cell& cell) { return cell.has(DropExit); });
-    if (level.count({Ingredient}) < level.rabbits.total && level.count({Producer, IngredientProducer}) == 0)
+    const auto isClosed = [&](const auto& entry) {
+        return !isExit(entry) || (lastingCoverOf(entry.second) && !isCarried(level, entry.first));
+    };
+    if (std::ranges::all_of(level.cells, isClosed))
+        failUnder(source, exit->first, *lastingCoverOf(exit->second), "the rabbits' exit",
+                  ", and the rabbits have no other");
+    const bool isSown = std::ranges::any_of(
+        level.cells, [](const auto& entry) { return entry.second.has(Dandelion) && entry.second.has(Ingredient); });
+    if (level.count({Ingredient}) < level.rabbits.total && level.count({Producer, IngredientProducer}) == 0 && !isSown)
         source["rabbits"].fail("no producer makes them");
 }
 
@@ -205,10 +243,14 @@ void checkTargets(const Level& level, const Json& source)
     const bool hasSea = std::ranges::any_of(level.cells, [](const auto& entry) { return entry.second.seaShape > 0; });
     if (hasSea != (level.mode == GameModeId::SeaOrder))
         gridOf(source, "sea").fail("the mode \"sea\" needs sea animals, and the others cannot have them");
-    // Every ice of an ice level must go, and of a sea level that over the animals.
-    checkUncovered(level, source, "the ice", [&](const Level::Cell& cell) {
-        return cell.hasAny(family::kIce) && (level.mode == GameModeId::LightUp || cell.isUnderSea);
-    });
+    // Every ice of an ice level must go, and of a sea level that over the animals, which stay where they are.
+    const auto isIce = [](const Level::Cell& cell) { return cell.hasAny(family::kIce); };
+    if (level.mode == GameModeId::LightUp)
+        checkUncovered(level, source, "the ice", isIce);
+    else
+        checkUncovered(
+            level, source, "the ice", [&](const Level::Cell& cell) { return cell.isUnderSea && isIce(cell); },
+            Target::StaysPut);
 
     if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
         checkOrders(level, source);

@@ -10,10 +10,10 @@ HeadlessGame::HeadlessGame(const LevelConfig& config) : _board(GameBoardLogic::c
     _board->setHud(&hud);
 }
 
-bool HeadlessGame::open()
+bool HeadlessGame::open(int frameBound)
 {
     _board->onGameInit();
-    return runToRest();
+    return runToRest(frameBound);
 }
 
 void HeadlessGame::step(int count)
@@ -25,9 +25,9 @@ void HeadlessGame::step(int count)
     _frames += count;
 }
 
-bool HeadlessGame::runToRest()
+bool HeadlessGame::runToRest(int frameBound)
 {
-    for (int frame = 0; frame < kFrameBound; ++frame) {
+    for (int frame = 0; frame < frameBound; ++frame) {
         if (_board->isWaitingOperation || isOver())
             return true;
         step();

@@ -13,12 +13,12 @@ public:
     /// Builds the board. It draws from the standard generator, so seed that first.
     explicit HeadlessGame(const LevelConfig& config);
 
-    /// Opens the level, and runs until it rests. False when it does not.
-    bool open();
+    /// Opens the level, and runs until it rests. False when it does not within `frameBound` frames.
+    bool open(int frameBound = kFrameBound);
     void step(int count = 1);
     /// Runs until the board waits for a move or the HUD has been told how the level ended. False when that takes more
-    /// than kFrameBound frames.
-    bool runToRest();
+    /// than `frameBound` frames.
+    bool runToRest(int frameBound = kFrameBound);
     /// The HUD has been told that the level is won or lost, and no continue has followed.
     bool isOver() const;
 

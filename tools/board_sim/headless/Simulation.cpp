@@ -4,7 +4,7 @@
 #include "board/modes/GameMode.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "tools/board_sim/headless/HeadlessGame.h"
+#include "tools/board_sim/headless/SeedSearch.h"
 #include "tools/board_sim/play/InvariantChecker.h"
 
 #include <cstdlib>
@@ -14,7 +14,6 @@ namespace {
 /// Some modes have no limit. Their games are broken off here, and judged by their target.
 constexpr int kMoveBound = 1000;
 constexpr uint64_t kDigestPrime = 0x100000001b3;
-constexpr int kFramesPerMinute = 60 * 60;
 
 /// The counts that the HUD has been given must be the board's.
 void checkHud(const HeadlessGame& game, std::vector<std::string>& faults)
@@ -47,22 +46,29 @@ Simulation::Result Simulation::run(const LevelConfig& config, const Options& opt
     return simulation._result;
 }
 
-std::string Simulation::restFault(const LevelConfig& config)
+std::vector<std::string> Simulation::restFaults(const std::vector<const LevelConfig*>& levels)
 {
-    for (int seed = 1; seed <= kRestGames; ++seed)
-        if (run(config, {.seed = seed, .checks = false}).stuck > 0)
-            return "Level " + std::to_string(config.level) + " does not come to rest: in game " + std::to_string(seed) +
-                   " of " + std::to_string(kRestGames) + ", the board was still busy " +
-                   std::to_string(HeadlessGame::kFrameBound / kFramesPerMinute) +
-                   " minutes after a move, and the player never got another move";
-    return {};
+    const auto isStuck = [&](int level, int seed) {
+        return run(*levels[size_t(level)], {.seed = seed, .checks = false, .moveFrames = kRestFrames}).stuck > 0;
+    };
+    const std::vector<int> seeds = firstFaultySeeds(int(levels.size()), kRestGames, isStuck);
+    std::vector<std::string> faults(levels.size());
+    for (size_t level = 0; level < levels.size(); ++level) {
+        if (seeds[level] == 0)
+            continue;
+        isStuck(int(level), seeds[level]); // here, for its line in the log
+        faults[level] = "Level " + std::to_string(levels[level]->level) + " does not come to rest: in game " +
+                        std::to_string(seeds[level]) + " of " + std::to_string(kRestGames) +
+                        ", the board was still busy a minute after a move";
+    }
+    return faults;
 }
 
 void Simulation::play(const LevelConfig& config, int seed)
 {
     seedGame(seed);
     HeadlessGame game(config);
-    if (!game.open() || !playMoves(game, seed)) {
+    if (!game.open(_options.moveFrames) || !playMoves(game, seed)) {
         ++_result.stuck;
         report(game.board(), seed, "stuck");
     } else if (game.board().gameMode->reachTarget()) {
@@ -92,7 +98,7 @@ bool Simulation::playMoves(HeadlessGame& game, int seed)
             _result.violations += int(faults.size());
         }
         const std::optional<Swap> swap = bot.choose(board);
-        if (!swap || !board.trySwapItem(swap->from, swap->to) || !game.runToRest())
+        if (!swap || !board.trySwapItem(swap->from, swap->to) || !game.runToRest(_options.moveFrames))
             return false;
     }
     return true;

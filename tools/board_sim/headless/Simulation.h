@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tools/board_sim/headless/HeadlessGame.h"
 #include "tools/board_sim/play/Bot.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class HeadlessGame;
 struct LevelConfig;
 
 /// Seeds the standard generator, and the board's for a level whose own seed is 0.
@@ -20,6 +20,7 @@ public:
         int seed = 1; ///< of the first game; each further one takes the next
         Bot::Style style = Bot::Style::Random;
         bool checks = true;
+        int moveFrames = HeadlessGame::kFrameBound; ///< a game whose board takes longer to rest counts as stuck
     };
 
     struct Result {
@@ -36,12 +37,16 @@ public:
 
     static Result run(const LevelConfig& config, const Options& options);
 
-    /// Games of the random bot with fixed seeds, in which the board must come back to rest after every move. Special
-    /// producers can keep it busy for good: each special that lands is set off by the next blast, and more fall in.
-    static constexpr int kRestGames = 10;
-    /// Empty when the level comes to rest in every one of these games, else the line that says in which it did not. A
-    /// game that gets stuck is logged as well, with its seed and move.
-    static std::string restFault(const LevelConfig& config);
+    /// Games of the random bot with the seeds 1 on, in which the board must come back to rest within a minute of the
+    /// opening and of every move. Special producers can keep it busy for minutes or for good: each special that lands
+    /// is set off by the next blast, and more fall in. A level that keeps the player waiting in one game of 50 passes
+    /// all these games (49/50)^250 = 0.6% of the time.
+    static constexpr int kRestGames = 250;
+    static constexpr int kRestFrames = 60 * 60;
+    /// For each level, empty when it comes to rest in every one of these games, else the line that names the first in
+    /// which it did not. That game is logged as well, with its seed and move. The games run in worker processes.
+    static std::vector<std::string> restFaults(const std::vector<const LevelConfig*>& levels);
+    static std::string restFault(const LevelConfig& config) { return restFaults({&config}).front(); }
 
 private:
     explicit Simulation(const Options& options) : _options(options) {}
