@@ -97,18 +97,21 @@ TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
     }
 }
 
-TEST_F(BeforeLevel, TheGuidePicturePlaysOnceAndHoldsItsEnd)
+// The picture, and the presenter's wait after its cheer, each play once and hold their end.
+TEST_F(BeforeLevel, TheGuidePlaysItsAnimationsOnceAndHoldsTheirEnds)
 {
     const vorn::Teach guide{.anim = {0, 1}, .text = "Stripes!"};
     vorn::forms::open<vorn::UIFormTeach>("basic_th_1")->initWithTeachData(&guide);
     driver.waitUntil([] { return isTouchable("basic_th_1", "bt1"); }, "the close button");
     driver.frames(3 * kSecond);
-    const auto& picture =
-        dynamic_cast<cc::RigAniPlayer&>(*dynamic_cast<cc::UIAniBox&>(*find("basic_th_1", "or5")).getBasePlayer());
-    const engine::rig::TrackEntry* lesson = picture.getSkeletonNode()->getState().current(0);
-    EXPECT_EQ(picture.getActionID(), 1);
-    EXPECT_FALSE(lesson->isLooping());
-    EXPECT_EQ(lesson->time(), lesson->duration());
+    for (const auto& [box, action] : {std::pair{"or5", 1}, std::pair{"or6", 14}}) {
+        const auto& player =
+            dynamic_cast<cc::RigAniPlayer&>(*dynamic_cast<cc::UIAniBox&>(*find("basic_th_1", box)).getBasePlayer());
+        const engine::rig::TrackEntry* shown = player.getSkeletonNode()->getState().current(0);
+        EXPECT_EQ(player.getActionID(), action) << box;
+        EXPECT_FALSE(shown->isLooping()) << box;
+        EXPECT_EQ(shown->time(), shown->duration()) << box;
+    }
 }
 
 } // namespace

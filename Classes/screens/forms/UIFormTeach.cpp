@@ -32,13 +32,17 @@ void UIFormTeach::initWithTeachData(const Teach* teach)
     if (auto* label = findElement<cc::UILabelBase>("tb1"))
         label->setString(teach->text);
     auto* presenter = findElement<cc::UIAniBox>("or6");
-    effects::playThenLoop(presenter, kArrive, kWait);
+    // Each of the presenter's turns plays once, and then its wait once, which it holds.
+    const auto present = [presenter](int turn) {
+        effects::playOnce(presenter, turn, [presenter] { effects::playOnce(presenter, kWait); });
+    };
+    present(kArrive);
 
     forms::conceal(close);
     const int lesson = teach->anim.actionID;
     // The layout has the picture play once, and hold its end for the player to read.
     effects::playAsLaidOut(findElement<cc::UIAniBox>("or5"), lesson, [=] {
-        effects::playThenLoop(presenter, kCheer, kWait);
+        present(kCheer);
         forms::reveal(close);
     });
 }
