@@ -55,7 +55,10 @@ protected:
         const test::LogCapture log;
         LevelMapManager levels;
         levels.initialize(assets.read("data/levels.json"));
-        config = LevelConfig::create(1, *levels.getMeta(1));
+        const LevelMapMeta* meta = levels.getMeta(1);
+        if (!meta)
+            throw std::runtime_error("the level has not compiled");
+        config = LevelConfig::create(1, *meta);
         seedGame(1);
         game.emplace(*config);
         EXPECT_THAT(log.lines, IsEmpty());
@@ -182,68 +185,130 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
     }
 }
 
-// A dandelion, an egg and a venom bottle stay for good: a blast passes over them, and neither it nor a match reaches
-// what lies under them. A belt or a link moves them on, with the item and the floors under them, but not an exit or a
-// sea animal.
+// No match or blast reaches what lies under a dandelion, an egg or a venom bottle. A belt or a link takes them round
+// their own ring or loop, with the item and the floors under them, and leaves exits, collect floors and sea animals
+// where they are. A collect floor takes a dandelion's animal of its colour, and an exit a rabbit under one; nothing
+// else takes them away. Each rule refuses a level only where nothing frees its target, and the same level with what
+// frees it is sound.
 TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
 {
     const std::string ice = grid("1 . ., . . ., . . .");
     const std::string dandelion = grid("d . ., . . ., . . .");
+    const std::string blue = grid("B . ., . . ., . . .");
     const std::string ring = grid("> v ., ^ < ., . . .");
     const std::string rabbits = R"({"total": 1, "atOnce": 1, "movesApart": 3})";
-    const Keys egg = {{"items", grid("oB . ., . . ., . . .")}, {"eggs", R"({"blue": 4})"}};
+    const Keys iceLevel = {{"mode", R"("ice")"}, {"items", blue}, {"covers", dandelion}};
+    const Keys seaLevel = {{"mode", R"("sea")"}, {"items", blue}, {"covers", dandelion}, {"belts", ring}};
+    const Keys seaRound = {{"mode", R"("sea")"},
+                           {"floors", grid(". 1 1, . 1 1, . . .")},
+                           {"sea", grid(". . ., . a a, . . .")},
+                           {"belts", grid(". > v, . ^ <, . . .")}};
+    const Keys rabbitLevel = {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"eggs", R"({"blue": 4})"}};
     const auto with = [](Keys keys, Keys more) {
-        keys.merge(more);
-        return keys;
+        more.merge(keys);
+        return more;
     };
-    const std::pair<Keys, const char*> cases[] = {
-        {{{"mode", R"("ice")"}, {"floors", ice}, {"covers", dandelion}},
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it"},
-        {with(egg, {{"mode", R"("ice")"}, {"floors", ice}}),
-         "items: row 0, column 0: nothing removes an egg, so nothing reaches the ice"},
-        {{{"mode", R"("ice")"}, {"floors", ice}, {"covers", dandelion}, {"belts", ring}},
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice"},
+    struct Case {
+        Keys refused;
+        const char* complaint;
+        Keys freed; ///< the same level with what frees the target
+    };
+    const Case cases[] = {
+        // What a cover takes round with it stays under it.
+        {with(iceLevel, {{"floors", ice}}),
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it",
+         with(iceLevel, {{"floors", grid("1+cB . ., . . ., . . .")}})},
+        {with(iceLevel, {{"floors", grid("1 . ., . cO ., . . cB")}, {"belts", ring}}),
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice",
+         with(iceLevel, {{"floors", grid("1 . ., . cB ., . . .")}, {"belts", ring}})},
+        {withOrders(R"({"gold": "all"})", {{"items", grid(". B ., . . ., . . .")},
+                                           {"floors", grid("g . ., . . ., . . .")},
+                                           {"covers", grid(". d ., . . ., . . .")}}),
+         "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\"",
+         withOrders(R"({"gold": "all"})", {{"items", grid(". B ., . . ., . . .")},
+                                           {"floors", grid("g cB ., . . ., . . .")},
+                                           {"covers", grid(". d ., . . ., . . .")}})},
+        {withOrders(R"({"gold": 8})",
+                    {{"items", blue}, {"floors", grid(". g ., . . ., . . .")}, {"covers", dandelion}}),
+         "orders.gold: the level has only 7",
+         withOrders(R"({"gold": 8})",
+                    {{"items", blue}, {"floors", grid("cB g ., . . ., . . .")}, {"covers", dandelion}})},
+        {withOrders(R"({"honey": 2})",
+                    {{"items", blue}, {"floors", grid("h h ., . . ., . . .")}, {"covers", dandelion}}),
+         "orders.honey: the level has only 1",
+         withOrders(R"({"honey": 2})",
+                    {{"items", blue}, {"floors", grid("h+cB h ., . . ., . . .")}, {"covers", dandelion}})},
+
+        // A sea animal stays where it is, so ice that goes round over it alone, or that fills a round over it, stays
+        // over it.
+        {with(seaLevel, {{"floors", grid("1 1 1, 1 1 1, . . .")}, {"sea", grid("a a a, a a a, . . .")}}),
+         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it, and such ice lies "
+         "over the sea animal after every move",
+         with(seaLevel, {{"floors", grid("1 1 1, 1 1+cB 1, . . .")}, {"sea", grid("a a a, a a a, . . .")}})},
+        {with(seaRound, {{"covers", grid(". d d, . d d, . . .")}}),
+         "covers: row 1, column 1: nothing removes a dandelion, so nothing reaches the ice under it, and such ice",
+         with(seaRound, {{"covers", grid(". d d, . . ., . . .")}})},
         {{{"mode", R"("sea")"},
           {"floors", grid(". . ., . 1 1, . . .")},
           {"sea", grid(". . ., . a a, . . .")},
           {"items", grid(". . ., . . V, . . .")}},
-         "items: row 1, column 2: nothing removes a venom bottle, so nothing reaches the ice"},
+         "items: row 1, column 2: nothing removes a venom bottle, so nothing reaches the ice",
+         with(seaRound, {{"items", grid(". . ., . . V, . . .")}})},
+
+        // An exit stays where it is, so it is closed where covers that stay for good fill its round.
+        {with(rabbitLevel, {{"items", grid(". . ., . . ., B oB .")},
+                            {"floors", grid(". . ., . . ., x x .")},
+                            {"covers", grid(". . ., . . ., d . .")}}),
+         "covers: row 2, column 0: nothing removes a dandelion, so nothing reaches the rabbits' exit under it, and the "
+         "rabbits have no other",
+         with(rabbitLevel, {{"items", grid(". . ., . . ., B oB .")},
+                            {"floors", grid(". . ., . . ., x+cB x .")},
+                            {"covers", grid(". . ., . . ., d . .")}})},
+        {with(rabbitLevel,
+              {{"items", grid("oB oB ., oB oB ., . ! .")}, {"floors", grid("x . ., . . ., . . .")}, {"belts", ring}}),
+         "items: row 0, column 0: nothing removes an egg, so nothing reaches the rabbits' exit under it, and the "
+         "rabbits",
+         with(rabbitLevel, {{"items", grid("oB oB ., ! oB ., . . .")},
+                            {"floors", grid("x . ., . . ., . . .")},
+                            {"covers", grid(". . ., d . ., . . .")},
+                            {"belts", ring}})},
+    };
+    for (const auto& [refused, complaint, freed] : cases) {
+        SCOPED_TRACE(sourceWith(refused));
+        assets.source("levels/1.json", sourceWith(refused));
+        EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
+        EXPECT_NO_THROW(build(freed));
+    }
+
+    // Nothing frees what lies under an egg or a venom bottle, or an item without a colour under a dandelion.
+    const std::pair<Keys, const char*> lasting[] = {
+        {{{"mode", R"("ice")"}, {"floors", ice}, {"items", grid("oB . ., . . ., . . .")}, {"eggs", R"({"blue": 4})"}},
+         "items: row 0, column 0: nothing removes an egg, so nothing reaches the ice"},
+        {{{"mode", R"("ice")"},
+          {"floors", grid("1 . ., . cB ., . . .")},
+          {"items", grid("V . ., . . ., . . .")},
+          {"belts", ring}},
+         "items: row 0, column 0: nothing removes a venom bottle, so nothing reaches the ice"},
         {{{"mode", R"("dig")"}, {"items", grid("j1 . ., . . ., . . .")}, {"covers", dandelion}},
          "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the jewel"},
-        {{{"mode", R"("rabbits")"},
-          {"rabbits", rabbits},
-          {"items", grid(". . ., . . ., . oB .")},
-          {"eggs", R"({"blue": 4})"},
-          {"floors", grid(". . ., . . ., x x .")},
-          {"covers", grid(". . ., . . ., d . .")}},
-         "covers: row 2, column 0: nothing removes a dandelion, so nothing reaches the rabbits' exit under it, and the "
-         "rabbits have no other"},
-        {withOrders(R"({"gold": "all"})",
-                    {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
-         "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\""},
         {withOrders(
-             R"({"gold": "all"})",
-             {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}, {"belts", ring}}),
-         "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\""},
-        {withOrders(R"({"gold": 8})",
-                    {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
-         "orders.gold: the level has only 7"},
-        {withOrders(R"({"honey": 2})", {{"floors", grid("h h ., . . ., . . .")}, {"covers", dandelion}}),
-         "orders.honey: the level has only 1"},
-        {withOrders(R"({"honey": 1})", {{"items", grid("h . ., . . ., . . .")}, {"covers", dandelion}}),
+             R"({"honey": 1})",
+             {{"items", grid("h . ., . . ., . . .")}, {"floors", grid("cB . ., . . ., . . .")}, {"covers", dandelion}}),
          "orders.honey: the level has only 0"},
     };
-    for (const auto& [keys, complaint] : cases) {
+    for (const auto& [keys, complaint] : lasting) {
         assets.source("levels/1.json", sourceWith(keys));
         EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
     }
 
-    // What a match or a blast takes away in the end, a lasting cover over what the level does not need, over one exit
-    // of several, or moved on from an exit or a sea animal; and a rabbit under a dandelion, which sows more once ripe.
-    const Keys rabbitLevel = {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid(". . ., . . ., x x x")}};
+    // What a match or a blast takes away in the end; a lasting cover over what the level does not need, over one exit
+    // of several, or taken on from an exit or a sea animal; an animal whose colour the board draws, which may be that
+    // of a collect floor on its round; and a rabbit under a dandelion, which sows more once ripe.
+    const Keys rabbitExits = {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid(". . ., . . ., x x x")}};
     const Keys sound[] = {
         {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid("l . ., . . ., . . g")}},
         {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid(". d ., . . ., . . .")}},
+        {{"mode", R"("ice")"}, {"floors", grid("1 . ., . cY ., . . .")}, {"covers", dandelion}, {"belts", ring}},
         {{"mode", R"("sea")"},
          {"floors", grid(". . ., . 1 1, 1 . .")},
          {"sea", grid(". . ., . a a, . . .")},
@@ -258,15 +323,14 @@ TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
         withOrders(
             R"({"honey": 1})",
             {{"items", grid("h . ., . . ., . . .")}, {"floors", grid(". h ., . . ., . . .")}, {"covers", dandelion}}),
-        with(rabbitLevel, {{"items", grid("! . ., . . ., . . .")}, {"covers", dandelion}}),
-        with(rabbitLevel, {{"rabbits", R"({"total": 3, "atOnce": 1, "movesApart": 3})"},
+        with(rabbitExits, {{"items", grid("! . ., . . ., . . .")}, {"covers", dandelion}}),
+        with(rabbitExits, {{"rabbits", R"({"total": 3, "atOnce": 1, "movesApart": 3})"},
                            {"items", grid(". ! ., . . ., . . .")},
                            {"covers", grid(". d ., . . ., . . .")},
                            {"producers", grid("a a a, . . ., . . .")}}),
-        with(rabbitLevel, {{"covers", grid(". . ., . . ., . d .")}}),
-        with(
-            egg,
-            {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid("x . ., . . ., . . .")}, {"belts", ring}}),
+        with(rabbitExits, {{"covers", grid(". . ., . . ., . d .")}}),
+        with(rabbitLevel,
+             {{"items", grid("oB . ., . . ., . . .")}, {"floors", grid("x . ., . . ., . . .")}, {"belts", ring}}),
         {{"mode", R"("rabbits")"},
          {"rabbits", rabbits},
          {"floors", grid(". x ., . . ., . . .")},
@@ -275,7 +339,7 @@ TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
     };
     for (const Keys& keys : sound) {
         SCOPED_TRACE(sourceWith(keys));
-        build(keys);
+        EXPECT_NO_THROW(build(keys));
     }
 }
 

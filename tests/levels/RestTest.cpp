@@ -14,19 +14,32 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A full board of nine by nine cells, whose top row makes what `producers` says.
-std::string restFaultUnder(const std::string& producers)
+constexpr const char* kFiveColours = R"(["blue", "green", "orange", "purple", "red"])";
+
+constexpr const char* kPlainRow = ". . . . . . . . .";
+
+/// `count` rows of the grid, the last of which is `last`.
+std::string rowsEndingIn(int count, const std::string& last)
 {
-    std::string rows = R"(". . . . . . . . .")";
-    for (int row = 1; row < kBoardRows; ++row)
-        rows += R"(, ". . . . . . . . .")";
+    std::string rows;
+    for (int line = 1; line < count; ++line)
+        rows += '"' + std::string(kPlainRow) + "\", ";
+    return rows + '"' + last + '"';
+}
+
+/// A board of nine by nine cells of animals, whose top row makes what `producers` says. The items and the floors of
+/// its bottom row may be given.
+std::string restFaultUnder(const std::string& producers, const char* colours = kFiveColours,
+                           const std::string& bottomItems = kPlainRow, const std::string& bottomFloors = kPlainRow)
+{
     test::CompiledAssets assets;
     assets
         .source("levels/1.json", R"({"mode": "score", "moves": 20, "stars": [100000000, 200000000, 300000000],
-                                     "colours": ["blue", "green", "orange", "purple", "red"],
-                                     "items": [)" +
-                                     rows + R"(], "producers": [")" + producers + "\", " +
-                                     rows.substr(rows.find(',') + 2) + "]}")
+                                     "colours": )" +
+                                     std::string(colours) + R"(, "items": [)" + rowsEndingIn(kBoardRows, bottomItems) +
+                                     R"(], "floors": [)" + rowsEndingIn(kBoardRows, bottomFloors) +
+                                     R"(], "producers": [")" + producers + "\", " +
+                                     rowsEndingIn(kBoardRows - 1, kPlainRow) + "]}")
         .compile();
     LevelMapManager levels;
     levels.initialize(assets.read("data/levels.json"));
@@ -44,9 +57,22 @@ TEST(RestTrial, RefusesSpecialProducersThatKeepSettingEachOtherOff)
 {
     const test::LogCapture log;
     // Each wrap that lands is set off by the next blast, and more fall in.
-    EXPECT_THAT(restFaultUnder("* * * * * * * * *"), HasSubstr("Level 1 does not come to rest: in game "));
+    EXPECT_THAT(restFaultUnder("* * * * * * * * *"),
+                AllOf(HasSubstr("Level 1 does not come to rest: in game "), HasSubstr("a minute after a move")));
     EXPECT_TRUE(log.contains("Level 1, seed ")) << "the game that got stuck";
+    // The same from the opening, where collect floors take wraps of their colour, which go off.
+    EXPECT_THAT(
+        restFaultUnder("* * * * * * * * *", kFiveColours, "B* B* B* B* B* B* B* B* B*", "cB cB cB cB cB cB cB cB cB"),
+        HasSubstr("the board was still busy a minute after its opening"));
     EXPECT_EQ(restFaultUnder("a a a a * a a a a"), "");
+}
+
+TEST(RestTrial, RefusesOneWrapProducerOnFourColours)
+{
+    const test::LogCapture log;
+    // One is fine on five colours. In the middle of four, it kept the board busy over a minute in 20 games of 250.
+    EXPECT_THAT(restFaultUnder("a a a a * a a a a", R"(["blue", "green", "orange", "red"])"),
+                HasSubstr("a minute after a move"));
 }
 
 TEST(RestTrial, RefusesAMoveThatKeepsThePlayerWaitingForMinutes)

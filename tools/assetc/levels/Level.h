@@ -19,8 +19,8 @@ struct Level {
         std::set<TileConst> tiles;
         AnimalTypeConfig colour = AnimalTypeConfig::None;
         AnimalTypeConfig special = AnimalTypeConfig::None;
-        int seaShape = 0;        ///< on the top left cell of a sea animal
-        bool isUnderSea = false; ///< on every cell of a sea animal
+        int seaShape = 0;  ///< on the top left cell of a sea animal
+        int seaAnimal = 0; ///< on every cell of a sea animal: its number, from 1
 
         bool has(TileConst tile) const { return tiles.contains(tile); }
         bool hasAny(const std::vector<TileConst>& family) const
@@ -64,6 +64,7 @@ struct Level {
     int columns = 0;
     std::map<IntCoord, Cell> cells;       ///< without the holes
     std::map<IntCoord, IntCoord> portals; ///< the exit of each entrance
+    std::map<IntCoord, IntCoord> belts;   ///< the cell to which each belt cell moves what it holds
     std::vector<Link> links;
 
     std::vector<GameItemOrderData> orders;

@@ -151,6 +151,7 @@ private:
             if (!piece || _level.cells[next].hasAny(family::kConveyors))
                 grid.fail(next, "two belts run into each other");
             _level.cells[next].tiles.insert(TileConst::ConveyorFirst + *piece);
+            _level.belts[at] = next;
         }
         for (const auto& [entrance, exit] : _level.portals)
             if (waysOut.contains(exit) && !waysOut.contains(entrance))
@@ -162,6 +163,7 @@ private:
         std::map<std::string, std::vector<IntCoord>> animals;
         for (const auto& [at, name] : grid.symbols(kBlanks))
             animals[name].push_back(at);
+        int number = 0;
         for (const auto& [name, cells] : animals) {
             const IntCoord size = cells.back() - cells.front() + kDiagonal;
             const auto isWithin = [left = cells.front().col, size](IntCoord at) {
@@ -173,8 +175,9 @@ private:
             if (std::ranges::none_of(cells, [this](IntCoord at) { return _level.cells[at].hasAny(family::kIce); }))
                 grid.fail(cells.front(), "the sea animal is not under ice");
             _level.cells[cells.front()].seaShape = *shape + 1;
+            ++number;
             for (const IntCoord at : cells)
-                _level.cells[at].isUnderSea = true;
+                _level.cells[at].seaAnimal = number;
         }
     }
 

@@ -1,12 +1,13 @@
 #include "tools/assetc/levels/LevelChecks.h"
 
 #include "board/model/Grid.h"
+#include "tools/assetc/levels/LastingCovers.h"
 #include "tools/assetc/levels/Legend.h"
 #include "tools/assetc/levels/LevelSource.h"
 #include "tools/assetc/levels/TextGrid.h"
 
 #include <limits>
-#include <optional>
+#include <ranges>
 #include <string_view>
 
 namespace assetc {
@@ -58,42 +59,11 @@ void checkEggs(const Level& level, const Json& source)
                 TextGrid::failAt(source["items"], at, "\"eggs\" has no record for " + nameOf(colour));
 }
 
-/// What stays on a cell for good: no match takes it, and a special's blast goes on past it (only a notebook stops a
-/// sweep) but does nothing to what lies under it, so nothing reaches that. Only a belt or a link moves it, and with it
-/// the item and the ice, gold, honey and paint under it, but not a rabbits' exit or a sea animal.
-struct LastingCover {
-    const char* name;
-    const char* grid; ///< the one that places it
-};
-
-std::optional<LastingCover> lastingCoverOf(const Level::Cell& cell)
-{
-    if (cell.has(Dandelion))
-        return LastingCover{"a dandelion", "covers"};
-    if (cell.hasAny(family::kEggs))
-        return LastingCover{"an egg", "items"};
-    if (cell.has(Octopus))
-        return LastingCover{"a venom bottle", "items"};
-    return std::nullopt;
-}
-
-/// On a belt or a link, which moves the cell's item, cover and most floors on each move.
-bool isCarried(const Level& level, IntCoord at)
-{
-    const auto isBetween = [](int value, int end, int otherEnd) {
-        return value >= std::min(end, otherEnd) && value <= std::max(end, otherEnd);
-    };
-    const auto runsThrough = [&](const Level::Link& link) {
-        return isBetween(at.row, link.start.row, link.end.row) && isBetween(at.col, link.start.col, link.end.col);
-    };
-    return level.cells.at(at).hasAny(family::kConveyors) || std::ranges::any_of(level.links, runsThrough);
-}
-
-/// The cells under a lasting cover that `isCounted` takes, whose floor or item nothing can ever reach.
-int lastingCount(const Level& level, const auto& isCounted)
+/// The cells under a cover that stays for good that `isCounted` takes: nothing ever reaches their floor or item.
+int lastingCount(const Level& level, const LastingCovers& covers, const auto& isCounted)
 {
     return int(std::ranges::count_if(
-        level.cells, [&](const auto& entry) { return lastingCoverOf(entry.second) && isCounted(entry.second); }));
+        level.cells, [&](const auto& entry) { return isCounted(entry.second) && covers.staysForGood(entry.first); }));
 }
 
 void failUnder(const Json& source, IntCoord at, const LastingCover& cover, const std::string& target,
@@ -104,20 +74,39 @@ void failUnder(const Json& source, IntCoord at, const LastingCover& cover, const
                          std::string(besides));
 }
 
-/// Whether a belt or a link that moves a lasting cover on moves a target under it too.
-enum class Target {
-    MovesWithCover, ///< an item or a floor
-    StaysPut,       ///< an exit or a sea animal, which the cover leaves
-};
-
-/// Refuses a target of which the level needs every one, where it lies under a lasting cover for good.
-void checkUncovered(const Level& level, const Json& source, const std::string& target, const auto& isTarget,
-                    Target kind = Target::MovesWithCover)
+/// Refuses a target of which the level needs every one, where it lies under a cover that stays for good. An item or a
+/// floor goes round with its cover, so it never comes out from under it.
+void checkUncovered(const Level& level, const LastingCovers& covers, const Json& source, const std::string& target,
+                    const auto& isTarget)
 {
     for (const auto& [at, cell] : level.cells)
-        if (const std::optional<LastingCover> cover = lastingCoverOf(cell);
-            cover && isTarget(cell) && !(kind == Target::StaysPut && isCarried(level, at)))
-            failUnder(source, at, *cover, target);
+        if (isTarget(cell) && covers.staysForGood(at))
+            failUnder(source, at, *lastingCoverOf(cell), target);
+}
+
+/// The ice under a cover that stays for good goes round with it, while the sea animal stays where it is. Refuses an
+/// animal over which such ice lies after every move, as when one round lies within the animal's cells, or when such
+/// ice fills a round that passes it. Where one cell lies on a belt and a link, it cannot say.
+void checkSeaIce(const Level& level, const LastingCovers& covers, const Json& source)
+{
+    const auto isHeldIce = [&](IntCoord at) {
+        return level.cells.at(at).hasAny(family::kIce) && covers.staysForGood(at);
+    };
+    for (const auto& [at, cell] : level.cells) {
+        if (cell.seaAnimal == 0 || !isHeldIce(at))
+            continue;
+        const std::vector<IntCoord> round = covers.roundOf(at);
+        const auto isOverAnimalAfter = [&](size_t moves) {
+            for (size_t index = 0; index < round.size(); ++index)
+                if (isHeldIce(round[index]) &&
+                    level.cells.at(round[(index + moves) % round.size()]).seaAnimal == cell.seaAnimal)
+                    return true;
+            return false;
+        };
+        if (!round.empty() && std::ranges::all_of(std::views::iota(size_t{0}, round.size()), isOverAnimalAfter))
+            failUnder(source, at, *lastingCoverOf(cell), "the ice",
+                      ", and such ice lies over the sea animal after every move");
+    }
 }
 
 bool dropsAny(const Level& level, const family::Tiles& items)
@@ -127,7 +116,7 @@ bool dropsAny(const Level& level, const family::Tiles& items)
 }
 
 /// The most that the level can ever give towards an order.
-int supplyOf(const Level& level, OrderKey order)
+int supplyOf(const Level& level, const LastingCovers& covers, OrderKey order)
 {
     const auto endlessWith = [&](const family::Tiles& sources) {
         return level.count(sources) > 0 || dropsAny(level, sources) ? kEndless : 0;
@@ -143,13 +132,13 @@ int supplyOf(const Level& level, OrderKey order)
     const int butterflies = hasButterfly ? kEndless : 0;
     const int gold = level.count({GoldFloor});
     const int goldless = int(level.cells.size()) - gold -
-                         lastingCount(level, [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
-    const auto isHoneyJar = [](const auto& entry) {
-        return entry.second.has(HoneyJar) && !lastingCoverOf(entry.second);
+                         lastingCount(level, covers, [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
+    const auto isHoneyJar = [&](const auto& entry) {
+        return entry.second.has(HoneyJar) && !covers.staysForGood(entry.first);
     };
     const bool makesHoney = std::ranges::any_of(level.cells, isHoneyJar) || dropsAny(level, {HoneyJar});
-    const int puddles =
-        level.count({HoneyPuddle}) - lastingCount(level, [](const Level::Cell& cell) { return cell.has(HoneyPuddle); });
+    const int puddles = level.count({HoneyPuddle}) -
+                        lastingCount(level, covers, [](const Level::Cell& cell) { return cell.has(HoneyPuddle); });
     const std::pair<OrderKey, int> supplies[] = {
         {orders::kButterfly, butterflies},
         {orders::kButterflyButterfly, butterflies},
@@ -168,7 +157,7 @@ int supplyOf(const Level& level, OrderKey order)
     return supply == std::end(supplies) ? kEndless : supply->second;
 }
 
-void checkOrders(const Level& level, const Json& source)
+void checkOrders(const Level& level, const LastingCovers& covers, const Json& source)
 {
     const Json list = source["orders"];
     if (level.orders.empty() || level.orders.size() > kMostTargets)
@@ -177,22 +166,25 @@ void checkOrders(const Level& level, const Json& source)
         list.fail("gold floors need the order \"gold\"");
     for (const GameItemOrderData& order : level.orders) {
         if (order.key() == orders::kGold && order.count == 0)
-            checkUncovered(level, source, "the gold that \"all\" asks for",
+            checkUncovered(level, covers, source, "the gold that \"all\" asks for",
                            [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
-        if (const int supply = supplyOf(level, order.key()); supply < std::max(order.count, 1))
+        if (const int supply = supplyOf(level, covers, order.key()); supply < std::max(order.count, 1))
             list[nameOf(order.key())].fail("the level has only " + std::to_string(supply));
     }
 }
 
-/// A rabbit needs one exit that it can reach, and a ripe dandelion over a rabbit sows more.
-void checkRabbits(const Level& level, const Json& source)
+/// A rabbit needs one exit that it can reach, and a ripe dandelion over a rabbit sows more. An exit stays where it is,
+/// and is closed for good where each cell of its ring or loop holds a cover that stays for good, so one always lies on
+/// it.
+void checkRabbits(const Level& level, const LastingCovers& covers, const Json& source)
 {
     const auto isExit = [](const auto& entry) { return entry.second.has(DropExit); };
     const auto exit = std::ranges::find_if(level.cells, isExit);
     if (exit == level.cells.end())
         gridOf(source, "floors").fail("the rabbits have no exit");
     const auto isClosed = [&](const auto& entry) {
-        return !isExit(entry) || (lastingCoverOf(entry.second) && !isCarried(level, entry.first));
+        return !isExit(entry) || std::ranges::all_of(covers.pathOf(entry.first),
+                                                     [&](IntCoord passed) { return covers.staysForGood(passed); });
     };
     if (std::ranges::all_of(level.cells, isClosed))
         failUnder(source, exit->first, *lastingCoverOf(exit->second), "the rabbits' exit",
@@ -224,14 +216,15 @@ void checkDeepField(const Level& level, const Json& source)
                                  "a dig field deeper than the board has its holes in whole columns, since it moves up");
 }
 
-void checkJewels(const Level& level, const Json& source)
+void checkJewels(const Level& level, const LastingCovers& covers, const Json& source)
 {
     if (level.count(family::kJewels) == 0)
         source["items"].fail("there is no jewel to dig for");
     for (const auto& [at, cell] : level.cells)
         if (at.row >= kBoardRows && cell.hasAny(family::kJewels))
             TextGrid::failAt(source["items"], at, "the jewel lies below the board, where the target does not count it");
-    checkUncovered(level, source, "the jewel", [](const Level::Cell& cell) { return cell.hasAny(family::kJewels); });
+    checkUncovered(level, covers, source, "the jewel",
+                   [](const Level::Cell& cell) { return cell.hasAny(family::kJewels); });
     checkDeepField(level, source);
 }
 
@@ -243,21 +236,20 @@ void checkTargets(const Level& level, const Json& source)
     const bool hasSea = std::ranges::any_of(level.cells, [](const auto& entry) { return entry.second.seaShape > 0; });
     if (hasSea != (level.mode == GameModeId::SeaOrder))
         gridOf(source, "sea").fail("the mode \"sea\" needs sea animals, and the others cannot have them");
-    // Every ice of an ice level must go, and of a sea level that over the animals, which stay where they are.
-    const auto isIce = [](const Level::Cell& cell) { return cell.hasAny(family::kIce); };
+    // Every ice of an ice level must go, and of a sea level that over the animals.
+    const LastingCovers covers(level);
     if (level.mode == GameModeId::LightUp)
-        checkUncovered(level, source, "the ice", isIce);
-    else
-        checkUncovered(
-            level, source, "the ice", [&](const Level::Cell& cell) { return cell.isUnderSea && isIce(cell); },
-            Target::StaysPut);
+        checkUncovered(level, covers, source, "the ice",
+                       [](const Level::Cell& cell) { return cell.hasAny(family::kIce); });
+    else if (level.mode == GameModeId::SeaOrder)
+        checkSeaIce(level, covers, source);
 
     if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
-        checkOrders(level, source);
+        checkOrders(level, covers, source);
     else if (level.mode == GameModeId::DropDown)
-        checkRabbits(level, source);
+        checkRabbits(level, covers, source);
     else if (level.mode == GameModeId::DigMove)
-        checkJewels(level, source);
+        checkJewels(level, covers, source);
 }
 
 } // namespace

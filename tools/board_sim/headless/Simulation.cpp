@@ -48,18 +48,20 @@ Simulation::Result Simulation::run(const LevelConfig& config, const Options& opt
 
 std::vector<std::string> Simulation::restFaults(const std::vector<const LevelConfig*>& levels)
 {
-    const auto isStuck = [&](int level, int seed) {
-        return run(*levels[size_t(level)], {.seed = seed, .checks = false, .moveFrames = kRestFrames}).stuck > 0;
+    const auto play = [&](size_t level, int seed) {
+        return run(*levels[level], {.seed = seed, .checks = false, .moveFrames = kRestFrames});
     };
+    const auto isStuck = [&](int level, int seed) { return play(size_t(level), seed).stuck > 0; };
     const std::vector<int> seeds = firstFaultySeeds(int(levels.size()), kRestGames, isStuck);
     std::vector<std::string> faults(levels.size());
     for (size_t level = 0; level < levels.size(); ++level) {
         if (seeds[level] == 0)
             continue;
-        isStuck(int(level), seeds[level]); // here, for its line in the log
+        const Result game = play(level, seeds[level]); // here, for its line in the log
         faults[level] = "Level " + std::to_string(levels[level]->level) + " does not come to rest: in game " +
                         std::to_string(seeds[level]) + " of " + std::to_string(kRestGames) +
-                        ", the board was still busy a minute after a move";
+                        ", the board was still busy a minute after " +
+                        (game.slowOpenings > 0 ? "its opening" : "a move");
     }
     return faults;
 }
@@ -68,7 +70,9 @@ void Simulation::play(const LevelConfig& config, int seed)
 {
     seedGame(seed);
     HeadlessGame game(config);
-    if (!game.open(_options.moveFrames) || !playMoves(game, seed)) {
+    const bool hasOpened = game.open(_options.moveFrames);
+    _result.slowOpenings += !hasOpened;
+    if (!hasOpened || !playMoves(game, seed)) {
         ++_result.stuck;
         report(game.board(), seed, "stuck");
     } else if (game.board().gameMode->reachTarget()) {

@@ -28,6 +28,7 @@ public:
         int won = 0;
         int lost = 0;
         int stuck = 0;
+        int slowOpenings = 0; ///< of the games stuck, those whose opening did not come to rest
         int violations = 0;
         int64_t moves = 0;
         int64_t frames = 0;
@@ -44,7 +45,8 @@ public:
     static constexpr int kRestGames = 250;
     static constexpr int kRestFrames = 60 * 60;
     /// For each level, empty when it comes to rest in every one of these games, else the line that names the first in
-    /// which it did not. That game is logged as well, with its seed and move. The games run in worker processes.
+    /// which it did not, and whether it was after the opening or a move. That game is logged as well, with its seed and
+    /// move. The games run in worker processes.
     static std::vector<std::string> restFaults(const std::vector<const LevelConfig*>& levels);
     static std::string restFault(const LevelConfig& config) { return restFaults({&config}).front(); }
 
