@@ -16,13 +16,19 @@ protected:
     const int& count(const char* refresh)
     {
         int& calls = _broadcasts[refresh];
-        ui().registerUIRefreshFunctionWithName(refresh, ui().getFormByName("cover"), [&calls] { ++calls; });
+        ui().registerUIRefreshFunctionWithName(refresh, ui().getFormByName("cover"), [this, &calls, refresh] {
+            ++calls;
+            heard.emplace_back(refresh);
+        });
         return calls;
     }
     void holdVideoResults()
     {
         driver.getJava().defineConstant(JavaClasses::kAdsController, "showRewardVideoAds", engine::java::Nothing());
     }
+
+    /// The broadcasts counted, in order.
+    std::vector<std::string> heard;
 
 private:
     std::map<std::string, int> _broadcasts;
@@ -120,6 +126,7 @@ TEST_F(AfterLevel, AVideoStopsTheClockAndOnlyItsOwnRewardCounts)
 {
     const int& revives = count(vorn::refresh::kRevive);
     const int& failures = count(vorn::refresh::kReviveVideoFailed);
+    count(vorn::refresh::kCloseMore5);
     openOffer();
     driver.press("more_5", "bt2");
     awaitNoPopUp();
@@ -138,6 +145,9 @@ TEST_F(AfterLevel, AVideoStopsTheClockAndOnlyItsOwnRewardCounts)
     awaitNoPopUp();
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(failures, 1);
+    EXPECT_THAT(heard, ElementsAre(vorn::refresh::kCloseMore5, vorn::refresh::kRevive, vorn::refresh::kCloseMore5,
+                                   vorn::refresh::kReviveVideoFailed))
+        << "the continue form closes before the board hears how the video went";
 }
 
 TEST_F(AfterLevel, TheLastLevelsNoteClosesByItself)

@@ -19,6 +19,13 @@ LevelConfig withPortals(const Rows& rows, const std::vector<Portal>& portals)
     return level;
 }
 
+/// How high above the bottom row the item of that colour is, with what it has still to fall.
+float heightOf(const TextBoard& board, AnimalTypeConfig colour)
+{
+    const IntCoord at = board->getPosListOfColor(colour).at(0);
+    return float((kBoardRows - 1 - at.row) * kCellSize) + board.item(at).fallDistance;
+}
+
 TEST(Falling, ItemsFindTheirWayDown)
 {
     struct Case {
@@ -33,6 +40,7 @@ TEST(Falling, ItemsFindTheirWayDown)
         {"a fence holds", {"1+wallD # 2", ". # .+wallU"}, {"1 # 2", ". # ."}},
         {"not across a gap", {"1", "#", "."}, {"1", "#", "."}},
         {"round a blocker", {"1 snow1", "2 .", "3 ."}, {". snow1", "2 .", "3 1"}},
+        {"round a blocker from the right", {"snow1 1", ". 2", ". 3"}, {"snow1 .", ". 2", "1 3"}},
         {"straight before sideways", {"1 2", "3 ."}, {"1 .", "3 2"}},
         {"a fence stops a slide", {"1 snow1", "2+wallR ."}, {"1 snow1", "2 ."}},
         {"into a column that nothing feeds", {"# .", "1 .", "2 ."}, {"# .", ". .", "2 1"}},
@@ -88,21 +96,32 @@ TEST(Falling, NothingFallsAwayBeforeASwappedPairHasStruck)
 TEST(Falling, AColumnFallsWithoutStopsOrOverlapsAndBouncesOnce)
 {
     TextBoard board{"1", "2", ".", ".", ".", ".", ".", ".", "."};
-    const auto heightOf = [&](AnimalTypeConfig colour) {
-        const IntCoord at = board->getPosListOfColor(colour).at(0);
-        return float((kBoardRows - 1 - at.row) * kCellSize) + board.item(at).fallDistance;
-    };
     float speed = board->fallTuning.initialSpeed;
-    for (float height = heightOf(AnimalTypeConfig::Color2); height > 0;) {
+    for (float height = heightOf(board, AnimalTypeConfig::Color2); height > 0;) {
         speed = std::min(speed + board->fallTuning.acceleration, board->fallTuning.maxSpeed);
         height = std::max(height - speed, 0.f);
         board.stepRules();
-        ASSERT_NEAR(heightOf(AnimalTypeConfig::Color2), height, 0.01);
-        ASSERT_NEAR(heightOf(AnimalTypeConfig::Color1), height + kCellSize, 0.01);
+        ASSERT_NEAR(heightOf(board, AnimalTypeConfig::Color2), height, 0.01);
+        ASSERT_NEAR(heightOf(board, AnimalTypeConfig::Color1), height + kCellSize, 0.01);
     }
     board.settle();
     EXPECT_THAT(board.services.sounds,
                 testing::ElementsAre("sounds/battle_normal_land0.mp3", "sounds/battle_normal_land0.mp3"));
+}
+
+TEST(Falling, AFollowerThatCatchesUpKeepsACellBehind)
+{
+    // The lower item waits until the row below it has been cleared; the upper one is already on its way.
+    TextBoard board{"1", ".", ".", "2", "3", "3", "3"};
+    matchAll(board);
+    float closest = kBoardRows * kCellSize;
+    for (int frame = 0; frame < 60; ++frame) {
+        board.stepRules();
+        closest =
+            std::min(closest, heightOf(board, AnimalTypeConfig::Color1) - heightOf(board, AnimalTypeConfig::Color2));
+    }
+    EXPECT_NEAR(closest, kCellSize, 0.01);
+    EXPECT_EQ(board.dump(), (Rows{".", ".", ".", ".", ".", "1", "2"}));
 }
 
 TEST(Falling, ASlideTakesEightFrames)

@@ -75,6 +75,15 @@ TEST(Match, EachShapeMakesItsSpecialInTheSwappedCell)
          {"# # .", "# # .", ". . @ . .", "# # 2"},
          120},
         {"a crystal becomes the special", {"1 1 2 1", "# # c1"}, swapping({1, 2}, {0, 2}), {". . 1| .", "# # 2"}, 150},
+        {"chance, when the first swapped cell holds a special",
+         {"1 2", "1| 3", "1 4", "1 5"},
+         [](TextBoard& board) {
+             // No swap makes that group: both cells would have one colour.
+             board->lastSwap = {{{1, 0}, {0, 0}}};
+             matchAll(board);
+         },
+         {". .", ". .", ". 3", "2 5"},
+         250},
     });
 }
 

@@ -74,6 +74,7 @@ TEST(Mechanics, ChangeTheBoardBetweenMoves)
         {"a roost face down", Logic::checkRoostReplace, {"1 roost3+facedown"}, 0, {"1 roost3"}, {{0, 3, 4}}},
 
         {"a dandelion", Logic::flyDandelion, {"1+dandelion 2 3- 4"}, 1, {"1+dandelion 1 3- 1"}},
+        {"three without a quota", Logic::flyDandelion, {"1+dandelion 2 3 4 5"}, 1, {"1+dandelion 1 1 4 1"}},
         {"on a special", Logic::flyDandelion, {"1*+dandelion 2 1"}, 1, {"1*+dandelion 2 1*"}},
         {"on snow", Logic::flyDandelion, {"snow2+dandelion 2"}, 1, {"snow2+dandelion snow2"}},
         {"the most exact quota", Logic::flyDandelion, {"1+dandelion 2"}, 1, {"1+dandelion 2"}, {{0, 1, 5}, {1, 0, 0}}},

@@ -14,6 +14,7 @@ namespace {
 constexpr OrderKey kFirstColour = animal(AnimalTypeConfig::Color1);
 const Trigger kHitFirst = hitting({0, 0});
 const Trigger kSwapFirstTwo = swapping({0, 0}, {0, 1});
+const Trigger kFlatBonusFirst = [](TextBoard& board) { SpecialMatchLogic::magicColorSwapBomb(board.board(), {0, 0}); };
 
 TEST(Specials, ClearTheirArea)
 {
@@ -27,13 +28,8 @@ TEST(Specials, ClearTheirArea)
         {"a colour bomb picks a colour", {"@ 2 ing 2"}, kHitFirst, {". . ing ."}, 340, {{kColorBomb, 1}}},
         {"a butterfly", {"1% 2 3+ice1 snow1"}, kHitFirst, {". 2 . ."}, 310, {{kButterfly, 1}}, kLightUpMode},
         {"a butterfly without an aim", {"1% ing"}, kHitFirst, {". ing"}, 0, {{kButterfly, 0}}, kLightUpMode},
-        {"a flat bonus",
-         {"1- 2"},
-         [](TextBoard& b) {
-             SpecialMatchLogic::magicColorSwapBomb(b.board(), {0, 0});
-         },
-         {". ."},
-         210},
+        {"a flat bonus", {"1- 2"}, kFlatBonusFirst, {". ."}, 210},
+        {"a wrap keeps its bonus beside a flat one", {"1* 2"}, kFlatBonusFirst, {". ."}, 410},
         {"all but the first column",
          {"1| 2| 3|+lock 4|+grey"},
          [](TextBoard& b) { BombItemLogic::bombAll(b.board()); },
@@ -279,7 +275,7 @@ TEST(Specials, ASweepCoversOneCellAFrame)
     }
 }
 
-TEST(Specials, ColourBombPlansKeepTheirTime)
+TEST(Specials, ColourBombPlansAndMatchedItemsKeepTheirTime)
 {
     struct Timing {
         const char* row;
@@ -287,11 +283,13 @@ TEST(Specials, ColourBombPlansKeepTheirTime)
         int ticks;
     };
     for (const Timing each : {Timing{"@ 1 2 1", GameItemActionType::ColorClear, 3 * 2 + 80},
-                              {"@ @", GameItemActionType::ColorColor, 252}}) {
+                              {"@ @", GameItemActionType::ColorColor, 252},
+                              {"1 2 1 1", GameItemActionType::DeletedByMatch, 14}}) {
         TextBoard board{each.row};
         kSwapFirstTwo(board);
         const auto isRunning = [&] {
-            return board->destructionPlans.any([&](const auto& plan) { return plan.is(each.plan); });
+            const auto isThePlan = [&](const auto& action) { return action.is(each.plan); };
+            return board->destructionPlans.any(isThePlan) || board->destroyActions.any(isThePlan);
         };
         board.stepRules(each.ticks); // the first frame only starts it
         EXPECT_TRUE(isRunning()) << each.row;

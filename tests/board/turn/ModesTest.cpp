@@ -105,6 +105,19 @@ TEST(MoveMode, RunningOutOffersAContinueOfEightMoves)
     EXPECT_EQ(game.hud.moveCount, 8);
 }
 
+TEST(MoveMode, WarnsOnceAsItGoesFromSixMovesToFive)
+{
+    LevelConfig level = textLevel({"1"});
+    level.moveLimit = 7;
+    TextBoard game(level);
+    std::vector<int> warnings;
+    for (int move = 0; move < 3; ++move) {
+        game->gameMode->useMove();
+        warnings.push_back(game.hud.fiveMoveWarnings);
+    }
+    EXPECT_THAT(warnings, ElementsAre(0, 1, 1));
+}
+
 TEST(ClassicMode, TimeRunningOutEndsTheLevelWhateverTheBoardIsDoing)
 {
     const IntCoord swaps[][2] = {{{}, {}}, {{0, 1}, {0, 2}}, {{0, 2}, {0, 3}}}; // none, a swap back, a match

@@ -29,6 +29,14 @@ protected:
     std::vector<IntCoord> refused;
 };
 
+TEST_F(Touch, APointOnTheEdgeOfACellBelongsToTheRowAboveAndTheColumnToTheLeft)
+{
+    const std::pair<engine::Vec2, IntCoord> cases[] = {
+        {{35, 665}, {0, 1}}, {{-35, 665}, {0, 0}}, {{0, 630}, {0, 0}}, {{0, 629.9f}, {1, 0}}, {{560, 70}, {8, 8}}};
+    for (const auto& [point, cell] : cases)
+        EXPECT_EQ(touchAt(point), cell) << point.x << ", " << point.y;
+}
+
 TEST_F(Touch, ADragSwapsWithTheFirstNeighbourThatItEnters)
 {
     drag({{1, 2}, {0, 2}});

@@ -49,6 +49,32 @@ TEST_F(UserManagerTest, TheChangesOfAFrameReachTheDiskTogetherAtItsEnd)
     EXPECT_TRUE(cc::SoundManager::getInstance().isMusicCanPlay());
 }
 
+TEST_F(UserManagerTest, EachUnitWritesOnlyItsOwnKeys)
+{
+    const std::vector<std::string> progress{"UserDefault_MapId",
+                                            "UserDefault_TopLevelId",
+                                            "UserDefault_isFirstTimeEnterMapCover",
+                                            "UserDefault_isFirstMapTeachingComplete",
+                                            "UserDefault_isFirstTimeEnterGame",
+                                            "UserDefault_isFirstTimeCreatePrePropNode",
+                                            "UserDefault_TeachVec",
+                                            "UserDefault_dateOfFirstPlay"};
+    const std::vector<std::string> settings{"UserDefault_Music", "UserDefault_Sound"};
+    const std::vector<std::string> scores{"UserDefault_Score"};
+    const std::pair<SaveState, const std::vector<std::string>*> cases[] = {
+        {SaveState::Progress, &progress}, {SaveState::Settings, &settings}, {SaveState::Scores, &scores}};
+    for (const auto& [unit, written] : cases) {
+        const test::TempFolder empty;
+        FileUtils::setWritablePath(empty.path());
+        user.save(unit);
+        for (const std::vector<std::string>* keys : {&progress, &settings, &scores})
+            for (const std::string& key : *keys)
+                EXPECT_EQ(KeyValueStore::getInstance().contains(key), keys == written)
+                    << "unit " << int(unit) << ", " << key;
+        KeyValueStore::close();
+    }
+}
+
 TEST_F(UserManagerTest, DamagedPairsAreSkipped)
 {
     KeyValueStore::getInstance().setString("UserDefault_Score", "4_900,,5,6_,_,7__1200,8_x");

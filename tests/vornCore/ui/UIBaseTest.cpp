@@ -96,6 +96,17 @@ TEST_F(UIBaseTest, ElementsThatLeaveTheTreeLeaveTheList)
     EXPECT_THAT(root->getElements(), ElementsAre(&element("c")));
 }
 
+TEST_F(UIBaseTest, AnElementThatHasAParentStaysWithIt)
+{
+    show(R"("a": {"at": [100, 100], "elements": {"inner": {"at": [10, 20]}}}, "b": {"at": [300, 500]})");
+    UIBase& inner = element("inner");
+    const Vec2 home = inner.getPosition();
+    element("b").addElement(&inner);
+    EXPECT_EQ(inner.getParent(), &element("a"));
+    EXPECT_EQ(inner.getPosition(), home);
+    EXPECT_THAT(element("b").getElements(), IsEmpty());
+}
+
 TEST_F(UIBaseTest, SwitchingTouchOffShieldsAllThatIsBeneath)
 {
     show(R"("bt": {"type": "button", "size": [100, 100]}, "shield": {"at": [0, 0]})");

@@ -200,6 +200,7 @@ TEST_F(WorldMap, AWinLightsStarsThenUnlocksAndOffersTheNextLevel)
     game.starsBefore = 1;
     win(16); // the last of its page
     EXPECT_EQ(litStars(16), 1);
+    EXPECT_FALSE(button(17).findPart("or10")->isVisible()) << "the next level looks locked until it is unlocked";
     const float before = scrolled();
     driver.press("map", "bt1");
     driver.tap(onScreen(16));
@@ -267,6 +268,8 @@ TEST_F(WorldMap, LeavingInMidUnlockDoesNotLockTheNextMap)
 TEST_F(WorldMap, TheFirstWinPlaysTheIntroduction)
 {
     win(1);
+    const cc::UIScrollView& scroll = *map->getScrollElement();
+    EXPECT_EQ(scrolled(), scroll.getInnerContainerSize().height - scroll.getContentSize().height) << "at the top";
     EXPECT_THAT(shownLevelsUpTo(16), ElementsAre(1));
     expectOffered(2);
     EXPECT_THAT(shownLevelsUpTo(16), ElementsAre(1, 2, 3, 4, 5));
