@@ -49,6 +49,7 @@ void forgetTheLastGame()
     forgetUnusableFile();
     cc::SoundManager::getInstance().startOver();
     DcUtil::forgetIds();
+    ClientSDK::forgetResultCallbacks(); // the last game's results, posted late, find no handler in this one
 }
 
 } // namespace

@@ -49,6 +49,13 @@ void playOnce(cc::UIAniBox* box, int action, Completion done)
     callAtFirstEnd(startAction(box, action, cc::AniPlayState::Once), std::move(done));
 }
 
+void playOnceThenAgain(cc::UIAniBox* box, int action, int again)
+{
+    cc::BaseAniPlayer* player = startAction(box, action, cc::AniPlayState::Once);
+    if (player && again < player->getActionCount())
+        player->setPlayOverFunction([player, again](void*) { player->setActionID(again, true, 0); });
+}
+
 void playAsLaidOut(cc::UIAniBox* box, int action, Completion done)
 {
     callAtFirstEnd(startAction(box, action, std::nullopt), std::move(done));

@@ -17,6 +17,8 @@ cc::Rig* addRig(engine::Node* parent, const std::string& skeleton, int z = 0, en
 void playOnce(cc::UIAniBox* box, int action, Completion done = {});
 void playLoop(cc::UIAniBox* box, int action);
 void playThenLoop(cc::UIAniBox* box, int first, int loop, Completion done = {});
+/// Plays `action` once; every end of it, and of `again` after it, starts `again` once more, until the box's next play.
+void playOnceThenAgain(cc::UIAniBox* box, int action, int again);
 /// In the play state that the box's layout gives it; `done` comes at the first end.
 void playAsLaidOut(cc::UIAniBox* box, int action, Completion done);
 

@@ -24,9 +24,12 @@ public:
     /// What the unlock flow asks of the map's form.
     enum UnlockStep { kPlainVisit = 0, kUnlocked = 1, kOpenLevel = 3 };
 
-    /// The levels on the first page; 0 until a map has been built.
+    /// The levels on the first page; 0 until the process has built a map. Each map sets it again, and it stays from
+    /// one game to the next, which reads it only in its own map, once that has set it from the same first page.
     static inline unsigned _firstMapLevelCount = 0;
-    /// Levels 1 to this are the teaching levels. Building a map sets it from the first page.
+    /// Levels 1 to this are the teaching levels: 5 until the process has built a map, then the first page's levels but
+    /// its last two. A game that follows another uses the last map's, which is what its own map sets again, since every
+    /// game of a process reads the same asset folder.
     static inline unsigned _forTeachingLevelCount = 5;
 
     static ScrollMap* create();

@@ -53,7 +53,9 @@ Game::Game(const Options& options) : _application(initNativeApplication())
 Game::~Game()
 {
     // Nothing of this game runs on into one that follows in the process, which finds the engine as a new process has
-    // it; the loaded data stay, and the next game's preload replaces them.
+    // it; the loaded data stay, and the next game's preload replaces them. What the Java stand-in is still posting
+    // comes first, to be dropped with the rest.
+    _java->waitForCallbacks();
     Director::getInstance().shutDown();
     Scheduler::getInstance().clear();
     EventDispatcher::getInstance().removeAllListeners();

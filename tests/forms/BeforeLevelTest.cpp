@@ -97,21 +97,37 @@ TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
     }
 }
 
-// The picture, and the presenter's wait after its cheer, each play once and hold their end.
-TEST_F(BeforeLevel, TheGuidePlaysItsAnimationsOnceAndHoldsTheirEnds)
+// The picture plays once and holds its end. The presenter plays each of its turns once, and its wait at every end of
+// that or of the wait before, so that it keeps moving.
+TEST_F(BeforeLevel, TheGuidePictureHoldsItsEndAndThePresenterWaitsOnTheMove)
 {
+    constexpr int kWait = 14;
     const vorn::Teach guide{.anim = {0, 1}, .text = "Stripes!"};
     vorn::forms::open<vorn::UIFormTeach>("basic_th_1")->initWithTeachData(&guide);
+    const auto playerOf = [](const char* box) -> const cc::RigAniPlayer& {
+        return dynamic_cast<cc::RigAniPlayer&>(*dynamic_cast<cc::UIAniBox&>(*find("basic_th_1", box)).getBasePlayer());
+    };
+    const auto shownBy = [&](const char* box) { return playerOf(box).getSkeletonNode()->getState().current(0); };
     driver.waitUntil([] { return isTouchable("basic_th_1", "bt1"); }, "the close button");
-    driver.frames(3 * kSecond);
-    for (const auto& [box, action] : {std::pair{"or5", 1}, std::pair{"or6", 14}}) {
-        const auto& player =
-            dynamic_cast<cc::RigAniPlayer&>(*dynamic_cast<cc::UIAniBox&>(*find("basic_th_1", box)).getBasePlayer());
-        const engine::rig::TrackEntry* shown = player.getSkeletonNode()->getState().current(0);
-        EXPECT_EQ(player.getActionID(), action) << box;
-        EXPECT_FALSE(shown->isLooping()) << box;
-        EXPECT_EQ(shown->time(), shown->duration()) << box;
+
+    int waitsAgain = 0, shown = -1;
+    float waited = 0;
+    for (int frame = 0; frame < 7 * kSecond; ++frame) {
+        driver.frames(1);
+        const engine::rig::TrackEntry* presenting = shownBy("or6");
+        ASSERT_FALSE(presenting->isLooping());
+        const int action = playerOf("or6").getActionID();
+        waitsAgain += action == kWait && shown == kWait && presenting->time() < waited;
+        shown = action;
+        waited = presenting->time();
     }
+    EXPECT_EQ(playerOf("or6").getActionID(), kWait);
+    EXPECT_GE(waitsAgain, 2) << "in 7 s of waits of 2 s";
+
+    const engine::rig::TrackEntry* lesson = shownBy("or5");
+    EXPECT_EQ(playerOf("or5").getActionID(), 1);
+    EXPECT_FALSE(lesson->isLooping());
+    EXPECT_EQ(lesson->time(), lesson->duration());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Games that follow one another in one process, each made and ended through the host's own calls and nothing else.
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/EditBox.h"
+#include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
 #include "tests/game/Player.h"
 #include "tests/support/TempFolder.h"
@@ -11,6 +13,7 @@
 #include "vornCore/component/storage/SQLite.h"
 
 #include <climits>
+#include <thread>
 
 using namespace testing;
 using drive::screen::findTouchable;
@@ -66,15 +69,60 @@ bool endsEditOnATouchElsewhere(drive::Driver& driver)
     return began && ended;
 }
 
+/// The results that reached the handlers of a game that had ended, each as the game's number and the result's kind.
+std::vector<std::string> lateResults;
+int gameInPlay = 0;
+
+/// Once the preload has set the result callbacks of this game, those of a game that has ended only note what reaches
+/// them.
+void noteLateResults(int game)
+{
+    const auto wrap = [game](auto& callback, const char* kind) {
+        callback = [game, kind, ours = callback](auto... arguments) {
+            if (game != gameInPlay)
+                return lateResults.push_back(std::to_string(game) + " " + kind);
+            if (ours)
+                ours(arguments...);
+        };
+    };
+    wrap(ClientSDK::onPaymentResultCallback, "payment");
+    wrap(ClientSDK::onRewardAdResultCallback, "reward");
+    wrap(ClientSDK::onAdClosedCallback, "ad closed");
+    wrap(ClientSDK::onAdshowdCallback, "ad shown");
+}
+
+/// After a game has ended, a turn runs whatever it has left queued.
+void runWhatTheGameLeft()
+{
+    gameInPlay = 0;
+    engine::Scheduler::getInstance().update(0);
+}
+
+/// That, and then the Java part posts a result of each kind, which the next game's first frame runs.
+void postResultsBetweenGames()
+{
+    runWhatTheGameLeft();
+    std::jthread([] {
+        constexpr int kVideo = 1;
+        ClientSDK::postRewardAdResult(true, kVideo);
+        ClientSDK::postAdShown(kVideo, "freevideo");
+        ClientSDK::postAdClosed(kVideo, "freevideo");
+        ClientSDK::postPaymentResult(0, 1);
+    });
+}
+
 /// From the launch to the cover, where an edit box is tried before the start button shows, and on to the map, where the
 /// settings are opened and closed three times. The first game is then played for a quarter of an hour, and left in the
-/// background.
-Showing playGame(bool isFirst)
+/// background. Each asks for a video as it ends.
+Showing playGame(int game)
 {
+    const bool isFirst = game == 1;
+    gameInPlay = game;
     Showing showing;
     Player player;
     drive::Driver& driver = player.driver;
     driver.await("cover");
+    noteLateResults(game);
     showing.editEndsElsewhere = endsEditOnATouchElsewhere(driver);
     driver.waitUntil([] { return findTouchable("cover", "bt1"); }, "the start button");
     showing.framesToStartButton = engine::Director::getInstance().getTotalFrames();
@@ -107,17 +155,22 @@ Showing playGame(bool isFirst)
     }
     driver.frames(kSecond);
     showing.longSessionEvents += countLongSessions();
+    ClientSDK::showRewardAd(ClientSDK::AD_GAME_PASSLEVEL, 1);
     return showing;
 }
 
 TEST(StartingOver, TheThirdGameOfAProcessStartsAsTheFirst)
 {
-    Showing first = playGame(true);
-    playGame(false);
-    const Showing third = playGame(false);
+    Showing first = playGame(1);
+    postResultsBetweenGames();
+    playGame(2);
+    postResultsBetweenGames();
+    const Showing third = playGame(3);
+    runWhatTheGameLeft();
     EXPECT_EQ(first.longSessionEvents, 1);
     first.longSessionEvents = 0; // once a process
     EXPECT_EQ(third, first);
+    EXPECT_THAT(lateResults, IsEmpty());
 }
 
 /// What a new player sees, hears and keeps of one game in a save folder of their own.

@@ -1,8 +1,11 @@
 #include "host/desktop/DesktopJava.h"
 
+#include "engine/core/Scheduler.h"
+
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/Game.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/QuitDialog.h"
 #include "platform/java/ClientSDK.h"
@@ -61,6 +64,23 @@ TEST_F(DesktopJavaTest, TheQuitDialogAsksBeforeItQuits)
     ClientSDK::onQuit();
     tap(QuitDialog::find()->getQuitButton());
     EXPECT_TRUE(director.isEnding());
+}
+
+// The results of a video asked for at the very end of a game are posted before the game's turns are dropped, and so
+// none of them waits for the next game. Each try is a race, which the order of the end once lost nine times in ten.
+TEST(DesktopGame, LeavesNoResultOfItsLastVideoToTheNext)
+{
+    int heard = 0;
+    for (int game = 0; game < 20; ++game) {
+        {
+            Game ending({.size = Size(480, 854), .assetFolder = test::buildPath("Resources")});
+            ClientSDK::showRewardAd("", 2);
+        }
+        ClientSDK::onRewardAdResultCallback = [&](bool, int) { ++heard; };
+        ClientSDK::onAdClosedCallback = [&](int, const char*) { ++heard; };
+        Scheduler::getInstance().update(0);
+    }
+    EXPECT_EQ(heard, 0);
 }
 
 TEST(Options, SavesGoToTheDataFolderByDefault)

@@ -29,6 +29,14 @@ void postTo(const Callback& callback, Arguments... arguments)
 
 const char* const ClientSDK::SDK_CLASS_NAME_ = TARNABY_JAVA_CLIENT_SDK;
 
+void ClientSDK::forgetResultCallbacks()
+{
+    onPaymentResultCallback = {};
+    onRewardAdResultCallback = {};
+    onAdClosedCallback = {};
+    onAdshowdCallback = {};
+}
+
 void ClientSDK::postPaymentResult(int status, int billId)
 {
     postTo(onPaymentResultCallback, status, billId);

@@ -20,14 +20,17 @@ public:
     /// The keys of `getConfig`.
     enum ConfigKey { AppId = 1, Version = 9, UserId = 11 };
 
-    // Results, run on the game thread. One that arrives while its callback is empty is dropped. Each game's preload
-    // sets the first four to the same functions; the game sets no restore callback.
+    // Results, run on the game thread. One that arrives while its callback is empty is dropped. Each launch of a game
+    // empties the first four, and its preload sets them again, so that what runs before then is dropped in every game;
+    // the game sets no restore callback.
     static inline std::function<void(int status, int billId)> onPaymentResultCallback;
     static inline std::function<void(bool rewarded, int id)> onRewardAdResultCallback;
     static inline std::function<void(int kind, const char* name)> onAdClosedCallback;
     static inline std::function<void(int kind, const char* name)> onAdshowdCallback;
     static inline std::function<void(int)> onRestoreSuccessCallback;
 
+    /// Empties the first four.
+    static void forgetResultCallbacks();
     // The way in for those results, from any thread.
     static void postPaymentResult(int status, int billId);
     static void postRewardAdResult(bool rewarded, int id);

@@ -32,17 +32,14 @@ void UIFormTeach::initWithTeachData(const Teach* teach)
     if (auto* label = findElement<cc::UILabelBase>("tb1"))
         label->setString(teach->text);
     auto* presenter = findElement<cc::UIAniBox>("or6");
-    // Each of the presenter's turns plays once, and then its wait once, which it holds.
-    const auto present = [presenter](int turn) {
-        effects::playOnce(presenter, turn, [presenter] { effects::playOnce(presenter, kWait); });
-    };
-    present(kArrive);
+    // Each of the presenter's turns plays once, and then its wait again and again, so that it never stands still.
+    effects::playOnceThenAgain(presenter, kArrive, kWait);
 
     forms::conceal(close);
     const int lesson = teach->anim.actionID;
     // The layout has the picture play once, and hold its end for the player to read.
     effects::playAsLaidOut(findElement<cc::UIAniBox>("or5"), lesson, [=] {
-        present(kCheer);
+        effects::playOnceThenAgain(presenter, kCheer, kWait);
         forms::reveal(close);
     });
 }

@@ -16,10 +16,7 @@ void reset()
     DcUtil::version.clear();
     cc::ServerFunction::servers = {};
     cc::ServerFunction::resetInstance();
-    ClientSDK::onPaymentResultCallback = {};
-    ClientSDK::onRewardAdResultCallback = {};
-    ClientSDK::onAdClosedCallback = {};
-    ClientSDK::onAdshowdCallback = {};
+    ClientSDK::forgetResultCallbacks();
     ClientSDK::onRestoreSuccessCallback = {};
 }
 

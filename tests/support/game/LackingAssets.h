@@ -20,6 +20,8 @@ public:
         engine::FileUtils::setAssetRoot(_folder.path());
     }
     ~LackingAssets() { engine::FileUtils::setAssetRoot(_root); }
+    /// Gives it a file of its own in place of one that it lacks, such as "background/background1.tmx".
+    void put(std::string_view name, std::string_view content) const { _folder.write(name, content); }
     LackingAssets(const LackingAssets&) = delete;
     LackingAssets& operator=(const LackingAssets&) = delete;
 

@@ -16,9 +16,13 @@ protected:
 TEST_F(AniPlayerTest, TheFilesDecideThePlayer)
 {
     test::LogCapture log;
-    EXPECT_EQ(AniPlayer::create("flip", 0)->getPlayerType(), AniPlayerType::Clip) << "though it has extras too";
-    EXPECT_EQ(AniPlayer::create("other", 0)->getPlayer()->getAniID(), Assets::kOtherClip);
-    EXPECT_EQ(AniPlayer::create(Assets::kPuppet, 0)->getPlayerType(), AniPlayerType::Rig);
+    const AniPlayer* flip = AniPlayer::create("flip", 0);
+    const AniPlayer* other = AniPlayer::create("other", 0);
+    const AniPlayer* puppet = AniPlayer::create(Assets::kPuppet, 0);
+    ASSERT_TRUE(flip && other && puppet);
+    EXPECT_EQ(flip->getPlayerType(), AniPlayerType::Clip) << "though it has extras too";
+    EXPECT_EQ(other->getPlayer()->getAniID(), Assets::kOtherClip);
+    EXPECT_EQ(puppet->getPlayerType(), AniPlayerType::Rig);
     EXPECT_EQ(AniPlayer::create(-1, 0), nullptr);
     EXPECT_EQ(engine::getMissingAssetCount(), 0);
 
@@ -31,9 +35,12 @@ TEST_F(AniPlayerTest, TheFilesDecideThePlayer)
 
 TEST_F(AniPlayerTest, AResetSwapsThePlayerOnlyForAnotherKind)
 {
-    AniPlayer* node = add(AniPlayer::create(Assets::kFlip, 0));
+    AniPlayer* node = AniPlayer::create(Assets::kFlip, 0);
+    ASSERT_TRUE(node);
+    add(node);
     const engine::WeakPtr<BaseAniPlayer> clip = node->getPlayer();
     node->resetAnimation({Assets::kOtherClip, 0});
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->getActionCount(), 3);
     step();
     EXPECT_EQ(node->getPlayer(), clip);
@@ -58,22 +65,27 @@ TEST_F(AniPlayerTest, APostedResetDoesNotOutliveItsNodeOrALaterReset)
                                    {Assets::kFlip, Assets::kPuppet},
                                    {Assets::kPuppet, Assets::kOtherPuppet}}) {
         const engine::WeakPtr<AniPlayer> node = AniPlayer::create(from, 0);
+        ASSERT_TRUE(node) << from;
         node->resetAnimation({to, 0});
         engine::drainReleasePool();
         EXPECT_FALSE(node);
         step();
     }
 
-    AniPlayer* node = add(AniPlayer::create(Assets::kFlip, 0));
+    AniPlayer* node = AniPlayer::create(Assets::kFlip, 0);
+    ASSERT_TRUE(node);
+    add(node);
     node->resetAnimation({Assets::kOtherClip, 0});
     node->resetAnimation({Assets::kFlip, 0});
     step();
+    ASSERT_TRUE(node->getPlayer());
     EXPECT_EQ(node->getPlayer()->getAniID(), Assets::kFlip);
 }
 
 TEST_F(AniPlayerTest, ACloneKeepsTheSettings)
 {
     AniPlayer* node = AniPlayer::create(Assets::kFlip, Assets::kWalk, 0, false, AniPlayState::Once);
+    ASSERT_TRUE(node);
     node->setScale(2, 3);
     node->setRotation(30);
     node->getPlayer()->setSequenceID(2);
@@ -81,6 +93,7 @@ TEST_F(AniPlayerTest, ACloneKeepsTheSettings)
     node->getPlayer()->setPauseWhenHidden(true);
 
     const AniPlayer* copy = node->clone(true);
+    ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getScaleY(), 2);
     EXPECT_EQ(copy->getRotation(), 30);
     EXPECT_EQ(copy->getPlayer()->getSequenceID(), 2);

@@ -68,6 +68,7 @@ TEST(ClipFile, TheReaderUnderstandsThemWithOrWithoutLegacyTables)
 TEST(ClipFile, KeyFrameDataIsAbsentOutsideItsStep)
 {
     const auto data = parseClip(kClip);
+    ASSERT_TRUE(data);
     EXPECT_FALSE(data->steps[0].isKeyFrame());
     EXPECT_TRUE(data->steps[1].isKeyFrame());
     EXPECT_EQ(data->getKeyFrameBaseData(0, 1, BaseType::Type1), 7);

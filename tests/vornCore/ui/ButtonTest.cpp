@@ -1,5 +1,7 @@
 #include "engine/core/Scheduler.h"
+#include "engine/rig/SkeletonNode.h"
 #include "tests/vornCore/ui/UIStage.h"
+#include "vornCore/component/animation/rig/RigAniPlayer.h"
 #include "vornCore/component/ui/box/UISkillButton.h"
 #include "vornCore/component/ui/input/ControlManager.h"
 
@@ -233,29 +235,44 @@ TEST_F(AniBoxTest, PlaysItsIntroAndThenItsSecondAnimation)
     EXPECT_THAT(takeEvents(), testing::Contains("over"));
 }
 
-// Whatever played before it, a play-once request reports to its own function, once, and a clip and a skeleton agree.
-// The second animation of each box is one that its file does not list.
+// Whatever played before it, a play-once request reports to its own function, once, with what a play-over function
+// receives (null from a clip, the finishing entry from a skeleton, written after an "@"), and a clip and a skeleton
+// agree. The second animation of each box is one that its file does not list, or none at all.
 TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
 {
-    enum class Asked { AtTheEndOfTheLastOne, RightAfterOneOfNoLength, DuringALoop, DuringATurn };
+    enum class Asked { AtTheEndOfTheLastOne, RightAfterOneOfNoLength, DuringALoop, DuringATurn, InTheTurnItsIntroEnds };
     struct Case {
         std::string box;
         Asked asked;
         std::vector<std::string> expected;
-        std::vector<std::string> reports = {};
         /// A skeleton's own end of a listed action leaves "over" to the function that replaced its hook.
         bool endsOver = true;
+        std::vector<std::string> reports = {};
+        bool wasAsked = false;
     };
     Case cases[] = {
-        {R"("show": "lamp:red", "then": "lamp:9", "play": "once")", Asked::AtTheEndOfTheLastOne, {"red", "unlisted"}},
+        {R"("show": "lamp:red", "then": "lamp:9", "play": "once")",
+         Asked::AtTheEndOfTheLastOne,
+         {"red@red", "unlisted"}},
         {R"("show": "tiles:0", "then": "tiles:12", "play": "once")", Asked::AtTheEndOfTheLastOne, {"red", "unlisted"}},
         {R"("show": "lamp:red", "then": "lamp:9", "third": "lamp:white", "play": "once")",
          Asked::RightAfterOneOfNoLength,
          {"unlisted"}},
         {R"("show": "lamp:green", "then": "lamp:9", "play": "loop")", Asked::DuringALoop, {"unlisted"}},
         {R"("show": "tiles:3", "then": "tiles:12", "play": "loop")", Asked::DuringALoop, {"unlisted"}},
+        // Nothing to play ends at once, and the loop that goes on is not the request's.
+        {R"("show": "lamp:green", "play": "loop")", Asked::DuringALoop, {"unlisted"}, false},
+        {R"("show": "tiles:3", "play": "loop")", Asked::DuringALoop, {"unlisted"}, false},
         // Asked for while a turn runs, it ends before its function takes over.
-        {R"("show": "lamp:green", "third": "lamp:white", "play": "once")", Asked::DuringATurn, {"white"}, {}, false},
+        {R"("show": "lamp:green", "third": "lamp:white", "play": "once")", Asked::DuringATurn, {"white@white"}, false},
+        // The change to the second animation that the end of the first has set going gives way to it.
+        {R"("show": "lamp:red", "then": "lamp:green", "third": "lamp:white", "play": "onceThenLoop")",
+         Asked::InTheTurnItsIntroEnds,
+         {"white@white"},
+         false},
+        {R"("show": "tiles:3", "then": "tiles:1", "third": "tiles:2", "play": "onceThenLoop")",
+         Asked::InTheTurnItsIntroEnds,
+         {"blue"}},
     };
     addLamp();
     std::string elements;
@@ -263,19 +280,32 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
         elements += (index ? ", \"box" : "\"box") + std::to_string(index) + "\": {" + cases[index].box + "}";
     show(elements);
 
-    const auto report = [](Case& of, std::string what) { return [&of, what](void*) { of.reports.push_back(what); }; };
+    const auto report = [](Case& of, std::string what) {
+        return [&of, what](void* entry) {
+            const auto* track = static_cast<const engine::rig::TrackEntry*>(entry);
+            of.reports.push_back(track ? what + "@" + track->animation().name : what);
+        };
+    };
     const auto askForTheUnlisted = [&](UIAniBox& box, Case& of) {
         box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Second, AniPlayState::Once, report(of, "unlisted"));
+    };
+    const auto introHasEnded = [](UIAniBox& box) {
+        if (const auto* rig = dynamic_cast<cc::RigAniPlayer*>(box.getBasePlayer())) {
+            const engine::rig::TrackEntry* shown = rig->getSkeletonNode()->getState().current(0);
+            return !shown->isLooping() && shown->time() >= shown->duration();
+        }
+        return box.getBasePlayer()->isOver();
     };
     const auto ask = [&](Asked when) {
         for (size_t index = 0; index < std::size(cases); ++index) {
             auto& box = element<UIAniBox>("box" + std::to_string(index));
             Case& of = cases[index];
-            if (of.asked != when)
+            if (of.asked != when || of.wasAsked || (when == Asked::InTheTurnItsIntroEnds && !introHasEnded(box)))
                 continue;
+            of.wasAsked = true;
             if (when == Asked::AtTheEndOfTheLastOne) {
-                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::First, AniPlayState::Once, [&](void*) {
-                    of.reports.push_back("red");
+                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::First, AniPlayState::Once, [&](void* entry) {
+                    report(of, "red")(entry);
                     askForTheUnlisted(box, of);
                 });
             } else if (when == Asked::DuringATurn) {
@@ -284,6 +314,9 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
                     box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
                                                     report(of, "white"));
                 });
+            } else if (when == Asked::InTheTurnItsIntroEnds) {
+                const char* third = box.getAniPlayer()->getPlayerType() == AniPlayerType::Rig ? "white" : "blue";
+                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once, report(of, third));
             } else {
                 if (when == Asked::RightAfterOneOfNoLength)
                     box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
@@ -296,6 +329,7 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             step();
             render();
+            ask(Asked::InTheTurnItsIntroEnds);
         }
     };
     ask(Asked::AtTheEndOfTheLastOne);
@@ -305,9 +339,10 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
     ask(Asked::DuringATurn);
     play(5);
     for (size_t index = 0; index < std::size(cases); ++index) {
-        EXPECT_EQ(cases[index].reports, cases[index].expected) << cases[index].box;
-        EXPECT_EQ(element<UIAniBox>("box" + std::to_string(index)).getBasePlayer()->isOver(), cases[index].endsOver)
-            << cases[index].box;
+        const Case& of = cases[index];
+        EXPECT_TRUE(of.wasAsked) << of.box;
+        EXPECT_EQ(of.reports, of.expected) << of.box;
+        EXPECT_EQ(element<UIAniBox>("box" + std::to_string(index)).getBasePlayer()->isOver(), of.endsOver) << of.box;
     }
 }
 

@@ -126,6 +126,22 @@ TEST_P(WorldMapOnScreen, PagesCoverTheViewAndEveryButtonIsWithinReach)
 }
 INSTANTIATE_TEST_SUITE_P(, WorldMapOnScreen, Values(engine::Size(480, 960), engine::Size(640, 854)));
 
+// The teaching levels are those of the first page but its last two, whatever their number.
+TEST_F(WorldMap, TheFirstPageSetsTheTeachingLevels)
+{
+    std::string page = engine::FileUtils::getInstance().getStringFromFile("background/background1.tmx");
+    const size_t buttons = page.find(R"(<objectgroup name="object">)");
+    ASSERT_NE(buttons, std::string::npos);
+    page.insert(page.find("</objectgroup>", buttons), R"(<object id="90" x="300" y="330" width="0" height="0"/>)"
+                                                      R"(<object id="91" x="480" y="280" width="0" height="0"/>)"
+                                                      R"(<object id="92" x="660" y="230" width="0" height="0"/>)");
+    loseAssets({"background1.tmx"});
+    lacking->put("background/background1.tmx", page);
+    visit(1);
+    EXPECT_EQ(ScrollMap::_firstMapLevelCount, 10u);
+    EXPECT_EQ(ScrollMap::_forTeachingLevelCount, 8u);
+}
+
 TEST_F(WorldMap, SwipesReachEveryLevelBothWaysWithThreePages)
 {
     visit(6);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
+#include "engine/rig/TrackEntry.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "vornCore/component/base/GlobleConfig.h"
 #include "vornCore/component/base/Tools.h"
@@ -12,6 +13,7 @@
 
 #include <glm/common.hpp>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace cc {
@@ -19,28 +21,47 @@ namespace {
 
 using engine::Vec2;
 
-/// One play-once request of a box: its function hears each end once it has taken over, and one end from before then
-/// when it does.
+/// One play-once request of a box. Its function hears each end once it has taken over, and one end from before then
+/// when it does, with what that end gave: null from a clip, the finishing track entry from a skeleton, kept until then.
 class PlayOnceRequest {
 public:
-    explicit PlayOnceRequest(std::function<void(void*)> done) : _done(std::move(done)) {}
+    PlayOnceRequest(std::function<void(void*)> done, bool fromSkeleton)
+        : _done(std::move(done)), _fromSkeleton(fromSkeleton)
+    {
+    }
 
     void end(void* entry)
     {
+        if (_closed)
+            return;
         if (_tookOver)
             report(entry);
         else
-            _endedEarly = true;
+            _earlyEnd = hold(entry);
+    }
+
+    /// With nothing to play it ends at once, and what the player goes on playing is not its to hear.
+    void endAtOnce()
+    {
+        end(nullptr);
+        _closed = true;
     }
 
     void takeOver()
     {
         _tookOver = true;
-        if (std::exchange(_endedEarly, false))
-            report(nullptr);
+        if (std::optional<std::shared_ptr<void>> early = std::exchange(_earlyEnd, std::nullopt))
+            report(early->get());
     }
 
 private:
+    std::shared_ptr<void> hold(void* entry) const
+    {
+        if (_fromSkeleton && entry)
+            return static_cast<engine::rig::TrackEntry*>(entry)->shared_from_this();
+        return nullptr;
+    }
+
     void report(void* entry) const
     {
         if (_done)
@@ -48,8 +69,10 @@ private:
     }
 
     std::function<void(void*)> _done;
+    bool _fromSkeleton;
     bool _tookOver = false;
-    bool _endedEarly = false;
+    bool _closed = false;
+    std::optional<std::shared_ptr<void>> _earlyEnd;
 };
 
 enum Value { kColor = 3, kTouchMode, kOutsideAction, kPlayMode, kColorFillsScreen, kLanguageImages };
@@ -200,14 +223,19 @@ void UIAniBox::setAnimationIDByEditorAniID(EditorAniID id, AniPlayState state, s
     animation.state = state;
     if (!_player)
         return;
-    if (isPlayable(animation))
+    const bool playable = isPlayable(animation);
+    if (playable) {
+        ++_requests; // a second animation still to come is no longer wanted
         _player->resetAnimation(animation);
+    }
     if (state != AniPlayState::Once)
         return;
     // From now on an end is this request's, and the function before it hears no more; it may be the caller, but the
     // players call a copy. `done` takes over on the next turn: an end before then reaches it on that turn.
-    auto request = std::make_shared<PlayOnceRequest>(std::move(done));
+    auto request = std::make_shared<PlayOnceRequest>(std::move(done), _player->getPlayerType() == AniPlayerType::Rig);
     _player->setPlayOverFunction([request](void* entry) { request->end(entry); });
+    if (!playable)
+        request->endAtOnce();
     engine::post(this, [request] { request->takeOver(); });
 }
 
@@ -227,8 +255,12 @@ void UIAniBox::setAniplayerPlayerState()
         return;
     player->setPlayState(_playMode == PlayMode::Loop ? AniPlayState::Loop : AniPlayState::Once, true);
     if (_playMode >= PlayMode::OnceThenLoop)
-        player->setPlayOverFunction(
-            engine::guarded(this, [this](void*) { engine::post(this, [this] { playSecondAnimation(); }); }));
+        player->setPlayOverFunction(engine::guarded(this, [this](void*) {
+            engine::post(this, [this, requests = _requests] {
+                if (requests == _requests)
+                    playSecondAnimation();
+            });
+        }));
 }
 
 void UIAniBox::playSecondAnimation()

@@ -27,7 +27,8 @@ public:
     void setAnimationID(const AnimationID& id);
     void setAnimationID(const std::string& file, int action, int sequence, bool selfUpdate, AniPlayState state);
     /// `done` is for an animation that plays once, and hears its end once: it takes over on the next turn, and an end
-    /// before then reaches it on that turn. The function before it hears nothing more.
+    /// before then reaches it on that turn, with the same argument. A record without an animation ends at once. The
+    /// function before it hears nothing more, and a second animation that the play mode had still to start stays away.
     void setAnimationIDByEditorAniID(EditorAniID id, AniPlayState state, std::function<void(void*)> done = {});
     const AnimationID& getAnimationIdByEditorAniId(EditorAniID id) const;
 
@@ -63,6 +64,8 @@ private:
     std::array<AnimationID, 3> _animations;
     int _secondSequence = -1;
     PlayMode _playMode = PlayMode::Loop;
+    /// Counts the editor animations that requests have started, to which a pending change to the second one gives way.
+    unsigned _requests = 0;
     bool _languageImages = false;
     bool _restartOnShow = true;
 };
