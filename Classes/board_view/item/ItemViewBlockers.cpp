@@ -99,9 +99,17 @@ void ItemView::playCoinDecEffect(int level, bool immediate)
 
 void ItemView::playSnowDecEffect(int level)
 {
-    playLayerEffect(Layer::RockEffect, "elemant_rock", format("rock_lv0%d_0%d", level, level - 1));
-    if (level <= 1)
+    _rockLayers = level - 1;
+    cc::Rig* rock = effects::createRig("elemant_rock");
+    if (rock) {
+        rock->setAnimation(0, format("rock_lv0%d_0%d", level, _rockLayers), false);
+        rock->addAnimation(0, format("rock_lv0%d", _rockLayers), true);
+    }
+    replaceItemSprite(Layer::RockEffect, rock);
+    if (level < 2)
         removeItemSpriteGameItem();
+    else if (Node* node = itemNode(); node && rock)
+        node->setVisible(false); // the crack draws it from now on
 }
 
 void ItemView::playIceDecEffect(int level, Completion done)
