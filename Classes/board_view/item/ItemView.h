@@ -215,6 +215,7 @@ private:
     engine::WeakPtr<engine::Node> _hintHand;
 
     GameBoardData _boardData; ///< as last shown
+    GameItemData _itemData;   ///< as last seen, wherever its node was
     ItemLook _look;           ///< of the item's node
     ItemLook _flightLook;
     bool _isFaceDown = false;

@@ -448,6 +448,33 @@ TEST_F(BoardView, AHitRockIsDrawnByItsCrackWhichGoesOnWithWhatIsLeftOfIt)
     }
 }
 
+TEST_F(BoardView, AnItemThatItsCellDoesNotDrawGoesWithoutAnEffectAndKeepsItsCovers)
+{
+    ViewedLevel level(smallBoardOver("2+lock venom 4 5"));
+    ASSERT_TRUE(level.runToRest());
+    ItemView& locked = level.view().getItemView({4, 0});
+    ItemView& venom = level.view().getItemView({4, 1});
+    ItemView& animal = level.view().getItemView({4, 2});
+    // As if they were drawn elsewhere.
+    for (ItemView* cell : {&locked, &venom, &animal})
+        cell->removeItemSprite(ItemSpriteType::Item);
+    locked.removeItemSprite(ItemSpriteType::Lock);
+
+    // A colour bomb puts back what covers the item, as last seen.
+    locked.playAnimationAnimalDestroyByBird(AnimalTypeConfig::Color2, true);
+    EXPECT_EQ(locked.getItemSprite(ItemSpriteType::Item), nullptr);
+    const Node* lock = locked.getItemSprite(ItemSpriteType::Lock);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getParent(), &level.view().getItemLayer());
+
+    int spread = 0;
+    venom.playVenomSpreadEffect({0, 1}, [&] { ++spread; });
+    animal.playAnimationAnimalDestroy(AnimalTypeConfig::Color4, false);
+    EXPECT_EQ(spread, 1);
+    EXPECT_EQ(venom.getItemSprite(ItemSpriteType::SpreadEffect), nullptr);
+    EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
+}
+
 TEST_F(BoardView, TheCheckSeesAStaleDisplayAndARebuildMendsIt)
 {
     ViewedLevel level(textLevel(kSmallBoard));
