@@ -47,7 +47,7 @@ Node* ItemView::replaceItemSprite(Layer key, Node* node)
     removeItemSprite(key);
     _layers[toInt(key)] = node;
     if (node) {
-        node->setVisible(!isCoveredByFlip(key));
+        node->setVisible(!isHidden(key));
         effects::place(parentOf(key), node, positionOf(key), zOrderOf(key));
     }
     return node;
@@ -133,15 +133,21 @@ Node* ItemView::addEffect(Node* node, int z)
     return effects::place(_parent, node, _centre, z);
 }
 
-bool ItemView::isCoveredByFlip(Layer key) const
+bool ItemView::isHidden(Layer key) const
 {
-    return _isFaceDown && key > Layer::FlipFloor && key != Layer::FenceSides;
+    const bool isCoveredByFlip = _isFaceDown && key > Layer::FlipFloor && key != Layer::FenceSides;
+    return isCoveredByFlip || (key == Layer::Item && isRockShownByItsEffect());
+}
+
+bool ItemView::isRockShownByItsEffect() const
+{
+    return _look.type == GameItemType::Snow && _look.variant == _rockLayers && getItemSprite(Layer::RockEffect);
 }
 
 void ItemView::flipItems(bool hidden)
 {
     if (std::exchange(_isFaceDown, hidden) != hidden)
-        forEachLayer([this](Layer key, Node& node) { node.setVisible(!isCoveredByFlip(key)); });
+        forEachLayer([this](Layer key, Node& node) { node.setVisible(!isHidden(key)); });
 }
 
 void ItemView::hideItem()

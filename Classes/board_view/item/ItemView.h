@@ -169,7 +169,11 @@ private:
     engine::Node& parentOf(ItemSpriteType key);
     engine::Vec2 positionOf(ItemSpriteType key) const;
     int zOrderOf(ItemSpriteType key) const;
-    bool isCoveredByFlip(ItemSpriteType key) const;
+    /// Under a flip floor that lies face down, or drawn by another layer.
+    bool isHidden(ItemSpriteType key) const;
+    /// Once hit, a rock is drawn by the effect of its last hit, which goes on with what is left of it; its own node
+    /// stays, hidden, for what the board does with the rock next.
+    bool isRockShownByItsEffect() const;
     template <class Visitor>
     void forEachLayer(Visitor visit);
     /// Adds a node that is no layer at the cell's centre.
@@ -211,7 +215,9 @@ private:
     engine::WeakPtr<engine::Node> _hintHand;
 
     GameBoardData _boardData; ///< as last shown
+    GameItemData _itemData;   ///< as last seen, wherever its node was
     ItemLook _look;           ///< of the item's node
     ItemLook _flightLook;
     bool _isFaceDown = false;
+    int _rockLayers = 0; ///< that the rock's effect shows, once it has cracked
 };

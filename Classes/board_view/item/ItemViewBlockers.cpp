@@ -49,10 +49,12 @@ void ItemView::playAnimationAnimalDestroy(AnimalTypeConfig color, bool immediate
     if (immediate)
         return removeItemSpriteGameItem();
 
-    if (Node* node = releaseItem())
-        node->runAction(sequence({spawn({scaleTo(kPopSeconds, kPoppedScale), fadeTo(kPopSeconds, kPoppedOpacity),
-                                         tintTo(kPopSeconds, kPoppedTint)}),
-                                  removeSelf()}));
+    Node* node = releaseItem();
+    if (!node)
+        return; // nothing is seen to go
+    node->runAction(sequence({spawn({scaleTo(kPopSeconds, kPoppedScale), fadeTo(kPopSeconds, kPoppedOpacity),
+                                     tintTo(kPopSeconds, kPoppedTint)}),
+                              removeSelf()}));
     playAnimationAnimalDestroy_DestroyEffect(color);
 }
 
@@ -65,6 +67,10 @@ void ItemView::playAnimationAnimalDestroy_DestroyEffect(AnimalTypeConfig color)
 void ItemView::playAnimationAnimalDestroyByBird(AnimalTypeConfig color, bool immediate)
 {
     cleanClippingSpriteOfItem();
+    // An item that was not drawn in its cell has its covers put back from what was last seen of it; only its own node
+    // goes.
+    if (!itemNode())
+        initByItemData(_itemData);
     removeItemSpriteGameItem();
     if (immediate)
         return;
@@ -99,9 +105,17 @@ void ItemView::playCoinDecEffect(int level, bool immediate)
 
 void ItemView::playSnowDecEffect(int level)
 {
-    playLayerEffect(Layer::RockEffect, "elemant_rock", format("rock_lv0%d_0%d", level, level - 1));
-    if (level <= 1)
+    _rockLayers = level - 1;
+    cc::Rig* rock = effects::createRig("elemant_rock");
+    if (rock) {
+        rock->setAnimation(0, format("rock_lv0%d_0%d", level, _rockLayers), false);
+        rock->addAnimation(0, format("rock_lv0%d", _rockLayers), true);
+    }
+    replaceItemSprite(Layer::RockEffect, rock);
+    if (level < 2)
         removeItemSpriteGameItem();
+    else if (Node* node = itemNode(); node && rock)
+        node->setVisible(false); // the crack draws it from now on
 }
 
 void ItemView::playIceDecEffect(int level, Completion done)
@@ -125,6 +139,8 @@ void ItemView::playVenomDestroyEffect()
 
 void ItemView::playVenomSpreadEffect(IntCoord direction, Completion done)
 {
+    if (!itemNode())
+        return effects::notify(done);
     cc::Rig* venom = effects::createRig("zombie");
     if (replaceItemSprite(Layer::SpreadEffect, venom))
         venom->setPosition(cellCenter(_cell + direction));

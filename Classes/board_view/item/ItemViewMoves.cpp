@@ -139,6 +139,10 @@ void ItemView::takeClippingNodeToSprite(const GameItemData& item)
 Node* ItemView::getTransItemCopy(bool withArrow)
 {
     stopMotion();
+    if (isRockShownByItsEffect()) { // the rock rides on as its own node
+        removeItemSprite(Layer::RockEffect);
+        itemNode()->setVisible(!isHidden(Layer::Item));
+    }
     Node* load = effects::createContainer();
     if (withArrow && showsArrow())
         effects::place(*load, releaseLayer(Layer::SeaAnimalOrArrow), {0, 0}, 0);

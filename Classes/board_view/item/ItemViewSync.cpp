@@ -57,6 +57,7 @@ void ItemView::initByItemData(const GameItemData& item)
 {
     if (!item.isUsable)
         return;
+    _itemData = item;
     flipItems(item.isFaceDown);
     buildItem(item, false);
     if (item.hasFurball())
@@ -104,6 +105,7 @@ void ItemView::updateByNewBoardData(const GameBoardData& cell)
 
 void ItemView::updateByNewItemData(const GameItemData& item)
 {
+    _itemData = item;
     if (item.itemType == GameItemType::None)
         return cleanGameItemView();
     // An item on its way out belongs to its effect; one on its way in is built when it arrives.

@@ -3,6 +3,8 @@
 #include "board_view/effects/PropsView.h"
 #include "board_view/item/ItemView.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/rig/AnimationState.h"
+#include "engine/rig/data/Animation.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "tests/board/support/SoakLevels.h"
@@ -11,6 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/stage/Stage.h"
 #include "tools/drive/board/DisplayCheck.h"
+#include "vornCore/component/animation/Rig.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +43,14 @@ protected:
             return sprite && sprite->getTexture() == frame->getTexture() &&
                    sprite->getTextureRect() == frame->getRect();
         }));
+    }
+
+    /// The small board with a row below it.
+    static LevelConfig smallBoardOver(const std::string& row)
+    {
+        Rows rows = kSmallBoard;
+        rows.push_back(row);
+        return textLevel(rows);
     }
 
     /// The effect last put over the items.
@@ -401,6 +412,67 @@ TEST_F(BoardView, LooseEffectsShowAndThenRemoveThemselves)
             level.step();
         EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
     }
+}
+
+TEST_F(BoardView, AHitRockIsDrawnByItsCrackWhichGoesOnWithWhatIsLeftOfIt)
+{
+    ViewedLevel level(smallBoardOver("snow2 3 4 2"));
+    ASSERT_TRUE(level.runToRest());
+    ItemView& cell = level.view().getItemView({4, 0});
+    const auto playing = [](cc::Rig& rig) {
+        const engine::rig::TrackEntry* entry = rig.getState()->current(0);
+        return entry ? entry->animation().name + (entry->isLooping() ? " looping" : "") : "nothing";
+    };
+
+    // Hit twice: the second crack replaces the first.
+    const std::tuple<const char*, const char*, bool> hits[] = {{"rock_lv02_01", "rock_lv01 looping", true},
+                                                               {"rock_lv01_00", "rock_lv00 looping", false}};
+    for (const auto& [crack, rest, keepsItem] : hits) {
+        SCOPED_TRACE(crack);
+        level.view().showUseProp(PropId::Hammer);
+        tap(level.pointOf({4, 0}));
+        const engine::WeakPtr<Node> before = cell.getItemSprite(ItemSpriteType::RockEffect);
+        for (int frame = 0; frame < 120 && cell.getItemSprite(ItemSpriteType::RockEffect) == before; ++frame)
+            level.step();
+        auto* rock = dynamic_cast<cc::Rig*>(cell.getItemSprite(ItemSpriteType::RockEffect));
+        ASSERT_NE(rock, nullptr);
+        EXPECT_EQ(playing(*rock), crack);
+
+        expectSettled(level);
+        level.step(4 * 60);
+        ASSERT_EQ(cell.getItemSprite(ItemSpriteType::RockEffect), rock);
+        EXPECT_EQ(rock->getParent(), &level.view().getItemLayer());
+        EXPECT_EQ(playing(*rock), rest);
+        EXPECT_EQ((level.board().items[{4, 0}].itemType == GameItemType::Snow), keepsItem);
+        EXPECT_THAT(drive::findDisagreements(level.view()), IsEmpty());
+    }
+}
+
+TEST_F(BoardView, AnItemThatItsCellDoesNotDrawGoesWithoutAnEffectAndKeepsItsCovers)
+{
+    ViewedLevel level(smallBoardOver("2+lock venom 4 5"));
+    ASSERT_TRUE(level.runToRest());
+    ItemView& locked = level.view().getItemView({4, 0});
+    ItemView& venom = level.view().getItemView({4, 1});
+    ItemView& animal = level.view().getItemView({4, 2});
+    // As if they were drawn elsewhere.
+    for (ItemView* cell : {&locked, &venom, &animal})
+        cell->removeItemSprite(ItemSpriteType::Item);
+    locked.removeItemSprite(ItemSpriteType::Lock);
+
+    // A colour bomb puts back what covers the item, as last seen.
+    locked.playAnimationAnimalDestroyByBird(AnimalTypeConfig::Color2, true);
+    EXPECT_EQ(locked.getItemSprite(ItemSpriteType::Item), nullptr);
+    const Node* lock = locked.getItemSprite(ItemSpriteType::Lock);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getParent(), &level.view().getItemLayer());
+
+    int spread = 0;
+    venom.playVenomSpreadEffect({0, 1}, [&] { ++spread; });
+    animal.playAnimationAnimalDestroy(AnimalTypeConfig::Color4, false);
+    EXPECT_EQ(spread, 1);
+    EXPECT_EQ(venom.getItemSprite(ItemSpriteType::SpreadEffect), nullptr);
+    EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
 }
 
 TEST_F(BoardView, TheCheckSeesAStaleDisplayAndARebuildMendsIt)

@@ -170,6 +170,23 @@ bool isEffect(Layer layer)
            (layer >= Layer::FenceBreakUp && layer <= Layer::FenceBreakRight) || layer == Layer::PortalParticles;
 }
 
+/// Effects that stay in their layer once they have played: a rock's goes on showing what is left of it.
+bool staysFiled(Layer layer)
+{
+    return !isEffect(layer) || layer == Layer::PortalParticles || layer == Layer::RockEffect;
+}
+
+/// Once hit, a rock is drawn by the effect of its last hit: the crack, which then goes on with what is left.
+bool isDrawnByRockEffect(const GameBoardView& view, IntCoord at, Layer layer)
+{
+    const GameItemData& item = view.getBoardLogic().items[at];
+    Node* effect = view.getItemView(at).getItemSprite(Layer::RockEffect);
+    const int left = item.snowLevel;
+    const Look look{"elemant_rock", {format("rock_lv0%d_0%d", left + 1, left), format("rock_lv0%d", left)}};
+    return layer == Layer::Item && item.itemType == GameItemType::Snow && effect && effect->isVisible() &&
+           draws(*effect, look);
+}
+
 /// Null when all is well.
 const char* faultOf(const GameBoardView& view, IntCoord at, Layer layer, const Look* look)
 {
@@ -179,9 +196,10 @@ const char* faultOf(const GameBoardView& view, IntCoord at, Layer layer, const L
 
     const GameBoardLogic& board = view.getBoardLogic();
     const bool isCovered = board.items[at].isFaceDown && layer > Layer::FlipFloor && layer != Layer::FenceSides;
+    const bool isDrawnElsewhere = isDrawnByRockEffect(view, at, layer);
     const engine::Vec2 place = layer == Layer::RafflesiaPicture ? midpointOf(at, at + IntCoord{1, 1}) : cellCenter(at);
-    if (node->getParent() != &view.getItemLayer() || node->isVisible() == isCovered)
-        return isCovered ? "should be hidden" : "is not shown";
+    if (node->getParent() != &view.getItemLayer() || node->isVisible() == (isCovered || isDrawnElsewhere))
+        return isCovered ? "should be hidden" : isDrawnElsewhere ? "is drawn twice" : "is not shown";
     if (GameBoardView::getDistance(node->getPosition(), place) > kPlaceTolerance)
         return "is out of place";
     if (layer == Layer::FenceSides && !showsFence(*node, board.cells[at].fence))
@@ -221,8 +239,7 @@ int countLooseNodes(const GameBoardView& view)
     for (const IntCoord at : view.getBoardLogic().cells.positions())
         for (int key = 0; key < kItemSpriteTypeCount; ++key)
             if (const Node* node = view.getItemView(at).getItemSprite(Layer(key)))
-                count -=
-                    node->getParent() == &parent && (!isEffect(Layer(key)) || Layer(key) == Layer::PortalParticles);
+                count -= node->getParent() == &parent && staysFiled(Layer(key));
     return count;
 }
 
