@@ -1,13 +1,15 @@
 # Shared by ./play and ./check, which source it from the top of the tree.
 
-# One compiler a core, as far as there is about 1 GiB of memory for each.
+# One compiler a core, as far as there is about 1 GiB of memory for each. TARNABY_JOBS overrides it, and is passed on
+# to what the build and the tests run in parallel themselves, such as the level rest check's workers.
 default_jobs() {
     local cores memory
     cores=$(nproc)
     memory=$(awk '/^MemTotal/ { print int($2 / 1048576) }' /proc/meminfo)
     echo $((cores < memory ? cores : (memory > 1 ? memory : 1)))
 }
-jobs=${TARNABY_JOBS:-$(default_jobs)}
+export TARNABY_JOBS=${TARNABY_JOBS:-$(default_jobs)}
+jobs=$TARNABY_JOBS
 
 # install_missing_packages [MODE]: those that everyone needs, and those that packages.txt marks for a mode of ./check.
 install_missing_packages() {

@@ -54,7 +54,7 @@ std::string getDefaultSaveFolder()
 
 } // namespace
 
-Options Options::parse(std::span<const std::string_view> arguments)
+Options Options::parse(std::span<const std::string_view> arguments, SaveDefault saveDefault)
 {
     Options options;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -82,10 +82,10 @@ Options Options::parse(std::span<const std::string_view> arguments)
     }
 
     if (!options.reportUrl.empty() && !engine::isWebAddress(options.reportUrl))
-        refuse("--report-url wants http://HOST[:PORT], not '" + options.reportUrl + "'");
+        refuse("--report-url wants an address that begins with http:// or https://, not '" + options.reportUrl + "'");
     if (options.assetFolder.empty())
         options.assetFolder = getDefaultAssetFolder();
-    if (options.saveFolder.empty())
+    if (options.saveFolder.empty() && saveDefault == SaveDefault::UserData)
         options.saveFolder = getDefaultSaveFolder();
     return options;
 }

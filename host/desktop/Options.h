@@ -12,9 +12,11 @@ namespace host {
 /// The command line.
 struct Options {
     enum class Request { Play, Help, Version };
+    /// Where progress is kept without --save-dir: the user's data folder, or nowhere for a host that keeps nothing.
+    enum class SaveDefault { UserData, Nowhere };
 
     /// Fills in the default folders. Throws std::runtime_error with a line for the user.
-    static Options parse(std::span<const std::string_view> arguments);
+    static Options parse(std::span<const std::string_view> arguments, SaveDefault saveDefault = SaveDefault::UserData);
     static const char* usage();
 
     engine::Size getFrameSize() const { return size.value_or(engine::Size(720, 1280)); }
@@ -23,6 +25,7 @@ struct Options {
     /// Set when the user chose one.
     std::optional<engine::Size> size;
     std::string assetFolder;
+    /// Empty for none: nothing is kept.
     std::string saveFolder;
     /// Empty for no reports.
     std::string reportUrl;

@@ -40,6 +40,7 @@ TEST_F(Script, NamesTheLineThatFails)
 
 TEST_F(Script, StatsDescribeTheScreenAndCountUnpaintedFramesTruly)
 {
+    EXPECT_THAT(run("stats"), HasSubstr(R"("scene":"","popups":[],"topLevel":1})")) << "before the first frame";
     EXPECT_THAT(run("start 1\nframes 60\nstats"),
                 AllOf(HasSubstr(R"("missingAssets":0,"scene":"board","popups":["goal"],"topLevel":1})"),
                       StartsWith(R"({"nodes":)")));

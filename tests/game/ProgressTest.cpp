@@ -3,6 +3,7 @@
 #include "platform/progress/UserManager.h"
 #include "screens/GameData.h"
 #include "tests/game/Player.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/LackingAssets.h"
 
@@ -13,7 +14,6 @@ using test::Player;
 
 namespace {
 
-constexpr int kLevelCount = 50;
 constexpr const char* kInterstitial = "delayShowInterstitial 1";
 
 /// Wins the level that has just started, at the first attempt.
@@ -92,10 +92,11 @@ TEST(Progress, ANewPlayerIsLedToLevelSevenAndResumesThere)
 
 TEST(Progress, WinningTheLastLevelLeavesAMapThatWorks)
 {
+    const int last = test::shippedLevelCount();
     Player player;
-    player.resumeAt(kLevelCount);
-    ASSERT_EQ(LevelMapManager::getInstance()->getLevelCount(), kLevelCount);
-    player.chooseLevel(kLevelCount);
+    player.resumeAt(last);
+    ASSERT_EQ(LevelMapManager::getInstance()->getLevelCount(), last);
+    player.chooseLevel(last);
     player.begin();
     player.win();
 
@@ -106,9 +107,9 @@ TEST(Progress, WinningTheLastLevelLeavesAMapThatWorks)
 
     player.driver.press("map", "bt1");
     player.driver.press("setting", "bt1");
-    player.chooseLevel(kLevelCount);
+    player.chooseLevel(last);
     player.begin();
-    EXPECT_EQ(GameData::getInstance().levelId, kLevelCount);
+    EXPECT_EQ(GameData::getInstance().levelId, last);
 }
 
 /// The first map page holds the first levels and the teaching chapter; without it the map would keep a new player under
@@ -148,7 +149,7 @@ struct Levels : TestWithParam<int> {};
 
 TEST_P(Levels, ArePlayedFromTheMapAndBackWithNothingMissing)
 {
-    const int last = GetParam() + kLevelsInAShard - 1;
+    const int last = std::min(GetParam() + kLevelsInAShard - 1, test::shippedLevelCount());
     Player player;
     player.resumeAt(last + 1); // so that a loss does not bar the next one
 
@@ -171,6 +172,8 @@ TEST_P(Levels, ArePlayedFromTheMapAndBackWithNothingMissing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Five, Levels, Range(1, kLevelCount, kLevelsInAShard), PrintToStringParamName());
+// The last shard holds what is left over, however many levels there are.
+INSTANTIATE_TEST_SUITE_P(Five, Levels, Range(1, test::shippedLevelCount() + 1, kLevelsInAShard),
+                         PrintToStringParamName());
 
 } // namespace

@@ -27,8 +27,10 @@ for size in 100 100x x100 0x100 100x100x100 -100x100 99999999999x100; do
     expect 1 "not '$size'" --size "$size"
 done
 expect 1 "no asset folder at $scratch/absent" --assets "$scratch/absent"
-expect 1 "--report-url wants" --report-url ftp://example.org
+expect 1 "--report-url wants an address that begins with http:// or https://, not 'ftp://example.org'" \
+    --report-url ftp://example.org
 expect 1 "no display" --assets "$scratch"
+expect 1 "no display" --assets "$scratch" --report-url HTTPS://example.org:8443/tarnaby/
 # The D-Bus library leaks when SDL gives up on a display.
 ASAN_OPTIONS=detect_leaks=0 DISPLAY=:9999 expect 1 "cannot open the display" --assets "$scratch"
 exit "$failures"

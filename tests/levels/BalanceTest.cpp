@@ -4,6 +4,7 @@
 #include "board/level/LevelMapManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ShippedLevels.h"
 #include "tools/assetc/core/Files.h"
 #include "tools/board_sim/headless/Simulation.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kLevelCount = 50;
 constexpr int kTeachingLevels = 5;
 
 /// A build without optimisation is too slow for statistics, and only checks that a game is sound.
@@ -26,7 +26,7 @@ const LevelConfig& level(int number)
     LevelMapManager* levels = LevelMapManager::getInstance();
     if (levels->getLevelCount() == 0)
         levels->initialize(assetc::readFile(test::buildPath("Resources/data/levels.json")).value());
-    EXPECT_EQ(levels->getLevelCount(), kLevelCount);
+    EXPECT_EQ(levels->getLevelCount(), test::shippedLevelCount());
     return *LevelDataManager::getInstance()->getLevelConfigByID(number);
 }
 
@@ -50,7 +50,8 @@ TEST_P(Balance, TheLevelIsSoundAndFair)
     EXPECT_THAT(result.winningScores, testing::Contains(testing::Ge(config.scoreTargets.back()))) << "three stars";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Balance, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, Balance, testing::Range(1, test::shippedLevelCount() + 1),
+                         testing::PrintToStringParamName());
 
 TEST(Difficulty, RisesClearlyFromTheStartToTheEnd)
 {
@@ -66,7 +67,7 @@ TEST(Difficulty, RisesClearlyFromTheStartToTheEnd)
     };
     const int middle = percentWonOfTenFrom(21);
     EXPECT_GT(percentWonOfTenFrom(1), middle + 10);
-    EXPECT_GT(middle, percentWonOfTenFrom(41) + 5);
+    EXPECT_GT(middle, percentWonOfTenFrom(test::shippedLevelCount() - 9) + 5) << "the last ten";
 }
 
 } // namespace

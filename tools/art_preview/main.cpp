@@ -2,12 +2,14 @@
 #include "tools/art_preview/ContactSheet.h"
 #include "tools/art_preview/Subjects.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
 
-constexpr const char* kUsage = "usage: art-preview [--zoom Z] [--moments N] RESOURCES OUT.png SUBJECT...\n"
-                               "  SUBJECT is SHEET.plist[:FILTER], SKELETON[:FILTER] or FONT.fnt[:TEXT]\n";
+constexpr const char* kUsage =
+    "usage: art-preview [--zoom Z] [--moments N] RESOURCES OUT.png SUBJECT...\n"
+    "  SUBJECT is SHEET.plist[:FILTER], SKELETON[:FILTER] or FONT.fnt[:TEXT], in RESOURCES\n";
 constexpr int kDefaultMoments = 6;
 
 bool addSubject(ContactSheet& sheet, const std::string& subject, int moments)
@@ -40,12 +42,20 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The asset root is where the engine's relative paths lead, and OUT is not one of its assets.
+    const std::string out = std::filesystem::absolute(arguments[1]);
     engine::FileUtils::setAssetRoot(arguments[0]);
     ContactSheet sheet(zoom);
     for (const char* subject : arguments.subspan(2)) {
-        if (!addSubject(sheet, subject, moments))
+        if (!addSubject(sheet, subject, moments)) {
+            std::cerr << "art-preview: cannot draw " << subject << " from " << arguments[0] << '\n';
             return 1;
+        }
     }
     const auto image = sheet.draw();
-    return image && image->savePng(arguments[1]) ? 0 : 1;
+    if (!image || !image->savePng(out)) {
+        std::cerr << "art-preview: cannot write " << out << '\n';
+        return 1;
+    }
+    return 0;
 }

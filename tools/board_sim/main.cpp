@@ -20,11 +20,13 @@ namespace {
 constexpr const char* kUsage =
     "usage: board-sim --levels FILE --level N [--seed S] --moves \"3,4:4,4 5,1:5,2\"\n"
     "       board-sim --levels FILE [--level N] --games G [--bot random|greedy] [--seed S] [--no-checks]\n"
-    "       board-sim --levels FILE [--level N] --rests";
+    "       board-sim --levels FILE [--level N] --rests\n"
+    "--rests plays in as many worker processes as the environment's TARNABY_JOBS, or else one a core.";
 
 enum ExitCode { kSound = 0, kFaultFound = 1, kBadRequest = 2 };
 
 struct Request {
+    bool help = false;
     std::string levelFile;
     std::optional<int> level;
     std::optional<std::vector<Swap>> moves;
@@ -72,6 +74,9 @@ bool parseOption(int letter, const char* value, Request& request)
     case 'r':
         request.rests = true;
         return true;
+    case 'h':
+        request.help = true;
+        return true;
     default:
         return false;
     }
@@ -79,18 +84,16 @@ bool parseOption(int letter, const char* value, Request& request)
 
 bool parseRequest(int argc, char** argv, Request& request)
 {
-    const option options[] = {{"levels", required_argument, nullptr, 'f'},
-                              {"level", required_argument, nullptr, 'l'},
-                              {"seed", required_argument, nullptr, 's'},
-                              {"moves", required_argument, nullptr, 'm'},
-                              {"games", required_argument, nullptr, 'g'},
-                              {"bot", required_argument, nullptr, 'b'},
-                              {"no-checks", no_argument, nullptr, 'n'},
-                              {"rests", no_argument, nullptr, 'r'},
-                              {}};
-    for (int letter; (letter = getopt_long(argc, argv, "", options, nullptr)) != -1;)
+    const option options[] = {{"levels", required_argument, nullptr, 'f'}, {"level", required_argument, nullptr, 'l'},
+                              {"seed", required_argument, nullptr, 's'},   {"moves", required_argument, nullptr, 'm'},
+                              {"games", required_argument, nullptr, 'g'},  {"bot", required_argument, nullptr, 'b'},
+                              {"no-checks", no_argument, nullptr, 'n'},    {"rests", no_argument, nullptr, 'r'},
+                              {"help", no_argument, nullptr, 'h'},         {}};
+    for (int letter; (letter = getopt_long(argc, argv, "h", options, nullptr)) != -1;)
         if (!parseOption(letter, optarg, request))
             return false;
+    if (request.help)
+        return true;
     const int tasks = request.moves.has_value() + (request.options.games > 0) + request.rests;
     const bool isOneTask = tasks == 1 && (!request.moves || request.level);
     return optind == argc && !request.levelFile.empty() && isOneTask;
@@ -163,6 +166,10 @@ int main(int argc, char** argv)
     if (!parseRequest(argc, argv, request)) {
         engine::log("%s", kUsage);
         return kBadRequest;
+    }
+    if (request.help) {
+        std::puts(kUsage);
+        return kSound;
     }
 
     LevelMapManager* levels = LevelMapManager::getInstance();

@@ -11,6 +11,7 @@ namespace {
 using Arguments = std::vector<std::string_view>;
 
 constexpr const char* kUsage = R"(usage: tarnaby-drive [--assets DIR] [--save-dir DIR] [--size WxH] [--seed S] SCRIPT
+       tarnaby-drive --version
 
 Plays the game off screen. SCRIPT is a file, or - for standard input. Without --save-dir the player is new and nothing
 is kept. Points are design units from the bottom left. The commands, one a line:
@@ -37,9 +38,7 @@ void play(Arguments arguments)
     const std::string path(arguments.back());
     arguments.pop_back();
     const int seed = takeSeed(arguments);
-    host::Options options = host::Options::parse(arguments);
-    if (std::ranges::find(arguments, "--save-dir") == arguments.end())
-        options.saveFolder.clear();
+    const host::Options options = host::Options::parse(arguments, host::Options::SaveDefault::Nowhere);
 
     std::ifstream file(path);
     if (path != "-" && !file)
@@ -57,6 +56,10 @@ int main(int argc, char** argv)
         std::cout << kUsage;
         drive::describeCommands(std::cout);
         return arguments.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+    if (std::ranges::count(arguments, "--version")) {
+        std::cout << "tarnaby-drive " TARNABY_VERSION "\n";
+        return EXIT_SUCCESS;
     }
     try {
         play(arguments);

@@ -88,6 +88,38 @@ TEST(Notation, MistakesNameTheirFileKeyAndWord)
         SourceError);
 }
 
+TEST(Score, NumbersOutsideTheirRangesNameTheirFileAndKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("notes": "c4", "pan": 2)", "tracks[0].pan: must be from -1"},
+        {R"("notes": "c4", "pan": -1.5)", "tracks[0].pan: must be from -1"},
+        {R"("notes": "c4", "level": -0.5)", "tracks[0].level: must not be negative"},
+        {R"("notes": "c4@-1")", "tracks[0].notes: \"c4@-1\": a strength must not be negative"},
+    };
+    for (const auto& [key, reason] : cases) {
+        const std::string json = R"({"tracks": [{"play": "sine", )" + std::string(key) + "}]}";
+        EXPECT_THAT([&] { parseScore(json); },
+                    ThrowsMessage<SourceError>(HasSubstr("tune.json: " + std::string(reason))))
+            << key;
+    }
+    const std::pair<const char*, const char*> soundCases[] = {
+        {R"("step": 0)", "step: must be at least 0.001"},
+        {R"("swing": -0.1)", "swing: must be a share"},
+        {R"("swing": 1.5)", "swing: must be a share"},
+        {R"("room": -0.25)", "room: must not be negative"},
+        {R"("peak": -1)", "peak: above -2"},
+        {R"("bar": 0)", "bar: must be above 0"},
+    };
+    for (const auto& [key, reason] : soundCases) {
+        const std::string json = "{" + std::string(key) + R"(, "tracks": [{"play": "sine", "notes": "c4"}]})";
+        EXPECT_THAT([&] { parseScore(json); },
+                    ThrowsMessage<SourceError>(HasSubstr("tune.json: " + std::string(reason))))
+            << key;
+    }
+    EXPECT_NO_THROW(parseScore(R"({"swing": 1, "room": 0, "peak": -2, "bar": 3,
+                                   "tracks": [{"play": "sine", "notes": "c4:3@0", "level": 0, "pan": -1}]})"));
+}
+
 TEST_F(Sound, ALoopDecodesInTuneAndInPlaceWithItsEndRingingIntoItsStart)
 {
     const Stereo loop =

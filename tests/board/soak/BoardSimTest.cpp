@@ -14,16 +14,21 @@ struct Output {
     int exitCode;
 };
 
-Output runSim(const std::string& levelFile, const std::string& arguments)
+/// What the program prints on its standard output, and its exit code.
+std::pair<std::string, int> runBoardSim(const std::string& arguments)
 {
-    const std::string command = "'" + test::buildPath("bin/board-sim") + "' --levels '" + levelFile + "' " + arguments;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(("'" + test::buildPath("bin/board-sim") + "' " + arguments + " 2>/dev/null").c_str(), "r");
     std::string text;
     for (int character; (character = fgetc(pipe)) != EOF;)
         text += char(character);
     const int status = pclose(pipe);
+    return {text, WEXITSTATUS(status)};
+}
 
-    Output output{.exitCode = WEXITSTATUS(status)};
+Output runSim(const std::string& levelFile, const std::string& arguments)
+{
+    const auto [text, exitCode] = runBoardSim("--levels '" + levelFile + "' " + arguments);
+    Output output{.exitCode = exitCode};
     for (const std::string& line : Tools::split(text, "\n"))
         EXPECT_FALSE(output.lines.emplace_back().Parse(line.c_str()).HasParseError()) << line;
     return output;
@@ -89,6 +94,15 @@ TEST_F(BoardSim, RefusesWhatItCannotDo)
                                   "--level 1 --moves 0,0", "--rests --games 1", "--level 1 --rests --moves 0,0:0,1"})
         EXPECT_EQ(runSim(levels, arguments).exitCode, 2) << arguments;
     EXPECT_EQ(runSim(levels + ".missing", "--games 1").exitCode, 2);
+}
+
+TEST_F(BoardSim, AnswersHelpWithItsUsage)
+{
+    for (const char* arguments : {"--help", "-h", "--games 1 --help"}) {
+        const auto [text, exitCode] = runBoardSim(arguments);
+        EXPECT_EQ(exitCode, 0) << arguments;
+        EXPECT_THAT(text, testing::StartsWith("usage: board-sim --levels FILE")) << arguments;
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/stage/Stage.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +98,19 @@ TEST_F(NodeTest, ScenesChangeOnTheNextStepAndTheOldOneIsFreed)
     step();
     EXPECT_EQ(trace, "+old!old-old+parent+child!child!parent");
     EXPECT_FALSE(old);
+}
+
+TEST_F(NodeTest, WhatANodeSavesAsItIsReleasedIsCommittedWithItsFrame)
+{
+    struct Keeper : Node {
+        ~Keeper() override { KeyValueStore::getInstance().setInt("last words", 1); }
+    };
+    const test::TempFolder folder;
+    FileUtils::setWritablePath(folder.path("save/"));
+    makeAutoreleased<Keeper>();
+    step();
+    EXPECT_EQ(KeyValueStore(folder.path("save/progress.db")).getInt("last words"), 1);
+    KeyValueStore::close();
 }
 
 TEST_F(NodeTest, AfterAStartOverScenesChangeAndActionsRunInWhicheverOrderTheHostEnded)

@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "tests/faults/game/Campaign.h"
 #include "tests/faults/game/Tours.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TempFolder.h"
 #include "vornCore/component/data/FileEncryptManager.h"
 
@@ -151,9 +152,8 @@ std::vector<std::string> recordFilesRead(const std::vector<Tour>& tours)
 /// A file is damaged in the first tour that reads it. One that many screens share is, in all the screens' tours.
 std::vector<campaign::Trial> planEveryFile(const std::string& tourAssets)
 {
-    constexpr int kLevels = 50;
     std::vector<Tour> tours = kScreenTours;
-    for (int level = 2; level <= kLevels; ++level)
+    for (int level = 2; level <= test::shippedLevelCount(); ++level)
         tours.push_back({.setup = {.topLevel = level}});
     std::ranges::copy(listErrandTours(tourAssets), std::back_inserter(tours));
     const std::vector<std::string> filesRead = recordFilesRead(tours);

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "tests/faults/game/Campaign.h"
 #include "tests/faults/game/Player.h"
+#include "tests/support/ShippedLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,12 @@ TEST(Monkey, LeavesAGameThatCanBePlayed)
 {
     const int bursts = campaign::isFull() ? 20 : 2;
     const int inputs = bursts * kInputsPerBurst;
-    // New players; the last teaching level and the first gift; then every chapter, and a player who has won them all.
-    const auto topLevels = campaign::isFull()
-                               ? std::vector{1, 9, 5, 51, 1, 6, 19, 30, 1, 2, 13, 40, 1, 4, 24, 50, 1, 7, 35, 45}
-                               : std::vector{1, 9};
+    // New players; the last teaching level and the first gift; then every chapter, the last level, and a player who
+    // has won them all.
+    const int last = test::shippedLevelCount();
+    const auto topLevels =
+        campaign::isFull() ? std::vector{1, 9, 5, last + 1, 1, 6, 19, 30, 1, 2, 13, 40, 1, 4, 24, last, 1, 7, 35, 45}
+                           : std::vector{1, 9};
 
     std::vector<campaign::Trial> trials;
     for (int seed = 1; const int topLevel : topLevels) {

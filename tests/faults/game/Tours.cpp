@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "screens/game/UIFormGame.h"
 #include "tests/faults/game/Campaign.h"
+#include "tests/support/ShippedLevels.h"
 #include "tools/drive/Screen.h"
 
 #include <algorithm>
@@ -101,17 +102,18 @@ std::string Tour::describe() const
 // The levels of game/levels are numbered on from the last shipped one.
 std::vector<Tour> listErrandTours(const std::string& tourAssets)
 {
-    return {
-        {.setup = {.topLevel = 20}, .errand = "waits for the hint, then swaps into no line", .play = dawdle},
-        {.setup = {.topLevel = 30, .style = Bot::Style::Random},
-         .errand = "loses, then tries again",
-         .play = loseAndReplay},
-        {.setup = {.topLevel = 51, .assetFolder = tourAssets},
-         .errand = "a boss, opened by swapping two rainbow balls",
-         .play = swapColourBombs},
-        {.setup = {.topLevel = 52, .assetFolder = tourAssets}, .errand = "a board without a move, which is shuffled"},
-        {.setup = {.topLevel = 53, .assetFolder = tourAssets},
-         .errand = "eggs and dandelions of the colours that the shipped levels lack"}};
+    const int last = shippedLevelCount();
+    return {{.setup = {.topLevel = 20}, .errand = "waits for the hint, then swaps into no line", .play = dawdle},
+            {.setup = {.topLevel = 30, .style = Bot::Style::Random},
+             .errand = "loses, then tries again",
+             .play = loseAndReplay},
+            {.setup = {.topLevel = last + 1, .assetFolder = tourAssets},
+             .errand = "a boss, opened by swapping two rainbow balls",
+             .play = swapColourBombs},
+            {.setup = {.topLevel = last + 2, .assetFolder = tourAssets},
+             .errand = "a board without a move, which is shuffled"},
+            {.setup = {.topLevel = last + 3, .assetFolder = tourAssets},
+             .errand = "eggs and dandelions of the colours that the shipped levels lack"}};
 }
 
 } // namespace test

@@ -92,6 +92,8 @@ Melody parseBeat(Word& word)
     if (beat.length <= 0)
         word.fail("a length must be above 0");
     const double velocity = word.option('@', 1);
+    if (velocity < 0)
+        word.fail("a strength must not be negative");
     for (Note& note : beat.notes) {
         note.length = beat.length;
         note.velocity = velocity;

@@ -6,18 +6,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace assetc {
 namespace {
 
 constexpr double kHighestPeak = -2; // mp3 overshoots a little
+constexpr double kShortestStep = 0.001;
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 constexpr float kInaudible = 0.004f;
 constexpr size_t kFadeOutSamples = kSampleRate / 50;
 
 size_t toSamples(double seconds)
 {
     return size_t(std::llround(seconds * kSampleRate));
+}
+
+/// An optional number, refused with its key when it lies outside `least` to `most`.
+double numberWithin(const Json& source, std::string_view key, double fallback, double least, double most,
+                    std::string_view range)
+{
+    const double value = source.number(key, fallback);
+    if (value < least || value > most)
+        source[key].fail(range);
+    return value;
 }
 
 /// A string, or a list of strings that continue one another.
@@ -36,7 +49,11 @@ Score::Track parseTrack(const Json& source, const Instruments& instruments, cons
     const auto instrument = instruments.find(source["play"].string());
     if (instrument == instruments.end())
         source["play"].fail("no such instrument");
-    Score::Track track{instrument->second, {}, source.number("level", 1), source.number("pan", 0)};
+    Score::Track track{
+        instrument->second,
+        {},
+        numberWithin(source, "level", 1, 0, kUnbounded, "must not be negative, which would invert the sound"),
+        numberWithin(source, "pan", 0, -1, 1, "must be from -1, the left, to 1, the right")};
     const std::string notes = joinedLines(source["notes"]);
     try {
         track.melody = parseMelody(notes, context);
@@ -125,18 +142,15 @@ void normalise(Stereo& mix, double decibels)
 Score Score::parse(const Json& source, const Instruments& instruments)
 {
     Score score{
-        .step = source.number("step", 0.05),
-        .swing = source.number("swing", 0),
-        .room = source.number("room", 0.25),
-        .peak = source.number("peak", -6),
+        .step = numberWithin(source, "step", 0.05, kShortestStep, kUnbounded, "must be at least 0.001 s"),
+        .swing = numberWithin(source, "swing", 0, 0, 1, "must be a share of a step, from 0 to 1"),
+        .room = numberWithin(source, "room", 0.25, 0, kUnbounded, "must not be negative, which would invert the echo"),
+        .peak = numberWithin(source, "peak", -6, -kUnbounded, kHighestPeak, "above -2 the sound could clip"),
         .loop = source.boolean("loop", false),
     };
-    if (score.step < 0.001 || score.swing < 0)
-        source.fail("a step lasts at least 0.001 s, and swing cannot be negative");
-    if (score.peak > kHighestPeak)
-        source["peak"].fail("above -2 the sound could clip");
-
     NotationContext context{.stepsPerBar = source.number("bar", 0)};
+    if (source.has("bar") && context.stepsPerBar <= 0)
+        source["bar"].fail("must be above 0");
     for (const auto& [name, notes] : source.members("phrases"))
         context.phrases[name] = joinedLines(notes);
     for (const Json& track : source["tracks"].items()) {

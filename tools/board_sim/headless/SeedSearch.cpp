@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 #include <sys/mman.h>
@@ -78,13 +81,23 @@ void tryShare(Findings& findings, int trials, int seeds, Share share, const IsFa
                 findings.add(trial, seed);
 }
 
+/// As many as TARNABY_JOBS says, as the build's other commands take it, or else one a core; never more than the seeds.
+int countWorkers(int seeds)
+{
+    const std::string_view setting = std::getenv("TARNABY_JOBS") ? std::getenv("TARNABY_JOBS") : "";
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(setting.data(), setting.data() + setting.size(), jobs);
+    if (error != std::errc() || end != setting.data() + setting.size() || jobs < 1)
+        jobs = int(std::thread::hardware_concurrency());
+    return std::clamp(jobs, 1, std::max(seeds, 1));
+}
+
 } // namespace
 
 std::vector<int> firstFaultySeeds(int trials, int seeds, const IsFaulty& isFaulty)
 {
     Findings findings(trials);
-    const int count =
-        findings.isShared() ? std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(seeds, 1)) : 1;
+    const int count = findings.isShared() ? countWorkers(seeds) : 1;
     std::vector<pid_t> workers;
     for (int index = 0; index < count && count > 1; ++index) {
         workers.push_back(fork());

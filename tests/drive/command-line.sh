@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The driver answers --version and --help, and plays without a home, keeping nothing. Takes the path of the program.
+set -u
+drive=$1
+failures=0
+fail() {
+    echo "$*"
+    failures=$((failures + 1))
+}
+
+for arguments in --version "--version -"; do
+    output=$("$drive" $arguments 2>&1)
+    [[ $? == 0 && $output == "tarnaby-drive 1."* && $output != *$'\n'* ]] || fail "$arguments gave: $output"
+done
+output=$("$drive" --help 2>&1)
+[[ $? == 0 && $output == "usage: tarnaby-drive"* ]] || fail "--help gave: $output"
+
+output=$(printf 'start 1\nframes 2\nstats\n' | env -u HOME -u XDG_DATA_HOME "$drive" --size 180x320 - 2>&1)
+[[ $? == 0 && $output == *'"scene":"board"'* ]] || fail "without HOME: $output"
+exit "$failures"
