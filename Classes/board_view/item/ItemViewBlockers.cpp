@@ -211,6 +211,10 @@ void ItemView::playBlackCuteBallDecAnimation(int lives, Completion done)
 
 void ItemView::rafflesiaLevelup(TileConst stage)
 {
+    auto* picture = layerAs<engine::Sprite>(Layer::RafflesiaPicture);
+    engine::SpriteFrame* frame = ItemViewUtils::createSpriteFrame(stage);
+    if (!picture || !frame)
+        return;
     _look.variant = toInt(stage);
-    replaceItemSprite(Layer::RafflesiaPicture, ItemViewUtils::createSprite(stage));
+    picture->setSpriteFrame(frame); // the stages share one size, and so the picture's scale
 }

@@ -2,6 +2,7 @@
 #include "board_view/board/DigStrip.h"
 #include "board_view/effects/PropsView.h"
 #include "board_view/item/ItemView.h"
+#include "board_view/item/ItemViewUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/rig/AnimationState.h"
 #include "engine/rig/data/Animation.h"
@@ -244,6 +245,8 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
 {
     Rows rows = kSmallBoard;
     rows.push_back("ing+dye 2+grey jar 3");
+    rows.push_back("raff . 1 2");
+    rows.push_back(". . 4 1");
     ViewedLevel level(textLevel(rows));
     ASSERT_TRUE(level.runToRest());
     const auto layer = [&](IntCoord at, ItemSpriteType key) { return level.view().getItemView(at).getItemSprite(key); };
@@ -266,6 +269,17 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
     level.step();
     EXPECT_FALSE(jar);
     EXPECT_NE(layer({4, 2}, ItemSpriteType::Item), nullptr);
+
+    // A rafflesia that grows turns its picture to the new stage, and one that its cell does not draw stays undrawn.
+    ItemView& rafflesia = level.view().getItemView({5, 0});
+    const auto* picture = dynamic_cast<engine::Sprite*>(layer({5, 0}, ItemSpriteType::RafflesiaPicture));
+    ASSERT_NE(picture, nullptr);
+    rafflesia.rafflesiaLevelup(TileConst::Rafflesia1 + 2);
+    ASSERT_EQ(layer({5, 0}, ItemSpriteType::RafflesiaPicture), picture);
+    EXPECT_EQ(picture->getTextureRect(), ItemViewUtils::createSpriteFrame(TileConst::Rafflesia1 + 2)->getRect());
+    rafflesia.removeItemSprite(ItemSpriteType::RafflesiaPicture);
+    rafflesia.rafflesiaLevelup(TileConst::Rafflesia1 + 3);
+    EXPECT_EQ(layer({5, 0}, ItemSpriteType::RafflesiaPicture), nullptr);
 
     // A forced swap of a cell whose item is not drawn moves neither.
     level.view().getItemView({0, 0}).removeItemSprite(ItemSpriteType::Item);
