@@ -185,6 +185,8 @@ private:
     void buildItemNode(const GameItemData& item, bool show);
     void updateCovers(const GameItemData& item);
 
+    /// The part of playAnimationAnimalDestroy that concerns the item's own node.
+    void popItemNode(AnimalTypeConfig color, bool immediate);
     /// A skeleton as a layer, until its one animation ends.
     engine::Node* playLayerEffect(ItemSpriteType key, const char* skeleton, const std::string& animation);
     void playUpgrade(ItemSpriteType key, int steps);

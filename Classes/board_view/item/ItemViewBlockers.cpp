@@ -39,7 +39,14 @@ Completion remover(Node* node)
 
 void ItemView::playAnimationAnimalDestroy(AnimalTypeConfig color, bool immediate)
 {
+    popItemNode(color, immediate);
+    // What was coming in or going out through the cell's clips goes too, whatever the cell drew.
     cleanClippingSpriteOfItem();
+    cleanEnterClippingSpriteOfItem();
+}
+
+void ItemView::popItemNode(AnimalTypeConfig color, bool immediate)
+{
     if (auto* bird = layerAs<TileBird>(Layer::Item)) {
         releaseItem();
         return bird->destroy(remover(bird));
@@ -66,12 +73,15 @@ void ItemView::playAnimationAnimalDestroy_DestroyEffect(AnimalTypeConfig color)
 
 void ItemView::playAnimationAnimalDestroyByBird(AnimalTypeConfig color, bool immediate)
 {
-    cleanClippingSpriteOfItem();
     // An item that was not drawn in its cell has its covers put back from what was last seen of it; only its own node
     // goes.
-    if (!itemNode())
+    if (!itemNode()) {
+        cleanClippingSpriteOfItem();
         initByItemData(_itemData);
+    }
     removeItemSpriteGameItem();
+    // A reshuffle's flight to this cell is forgotten: it stays in the scene, but no longer lands as the cell's item.
+    releaseLayer(Layer::Flight);
     if (immediate)
         return;
     // Below the particles rather than among them, so that all the flashes of one colour bomb are drawn together.
@@ -201,6 +211,10 @@ void ItemView::playBlackCuteBallDecAnimation(int lives, Completion done)
 
 void ItemView::rafflesiaLevelup(TileConst stage)
 {
+    auto* picture = layerAs<engine::Sprite>(Layer::RafflesiaPicture);
+    engine::SpriteFrame* frame = ItemViewUtils::createSpriteFrame(stage);
+    if (!picture || !frame)
+        return;
     _look.variant = toInt(stage);
-    replaceItemSprite(Layer::RafflesiaPicture, ItemViewUtils::createSprite(stage));
+    picture->setSpriteFrame(frame); // the stages share one size, and so the picture's scale
 }

@@ -2,6 +2,7 @@
 #include "board_view/board/DigStrip.h"
 #include "board_view/effects/PropsView.h"
 #include "board_view/item/ItemView.h"
+#include "board_view/item/ItemViewUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/rig/AnimationState.h"
 #include "engine/rig/data/Animation.h"
@@ -244,6 +245,8 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
 {
     Rows rows = kSmallBoard;
     rows.push_back("ing+dye 2+grey jar 3");
+    rows.push_back("raff . 1 2");
+    rows.push_back(". . 4 1");
     ViewedLevel level(textLevel(rows));
     ASSERT_TRUE(level.runToRest());
     const auto layer = [&](IntCoord at, ItemSpriteType key) { return level.view().getItemView(at).getItemSprite(key); };
@@ -266,6 +269,17 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
     level.step();
     EXPECT_FALSE(jar);
     EXPECT_NE(layer({4, 2}, ItemSpriteType::Item), nullptr);
+
+    // A rafflesia that grows turns its picture to the new stage, and one that its cell does not draw stays undrawn.
+    ItemView& rafflesia = level.view().getItemView({5, 0});
+    const auto* picture = dynamic_cast<engine::Sprite*>(layer({5, 0}, ItemSpriteType::RafflesiaPicture));
+    ASSERT_NE(picture, nullptr);
+    rafflesia.rafflesiaLevelup(TileConst::Rafflesia1 + 2);
+    ASSERT_EQ(layer({5, 0}, ItemSpriteType::RafflesiaPicture), picture);
+    EXPECT_EQ(picture->getTextureRect(), ItemViewUtils::createSpriteFrame(TileConst::Rafflesia1 + 2)->getRect());
+    rafflesia.removeItemSprite(ItemSpriteType::RafflesiaPicture);
+    rafflesia.rafflesiaLevelup(TileConst::Rafflesia1 + 3);
+    EXPECT_EQ(layer({5, 0}, ItemSpriteType::RafflesiaPicture), nullptr);
 
     // A forced swap of a cell whose item is not drawn moves neither.
     level.view().getItemView({0, 0}).removeItemSprite(ItemSpriteType::Item);
@@ -450,28 +464,58 @@ TEST_F(BoardView, AHitRockIsDrawnByItsCrackWhichGoesOnWithWhatIsLeftOfIt)
 
 TEST_F(BoardView, AnItemThatItsCellDoesNotDrawGoesWithoutAnEffectAndKeepsItsCovers)
 {
-    ViewedLevel level(smallBoardOver("2+lock venom 4 5"));
+    ViewedLevel level(smallBoardOver("2+lock venom 4 5-"));
     ASSERT_TRUE(level.runToRest());
+    const Node& items = level.view().getItemLayer();
     ItemView& locked = level.view().getItemView({4, 0});
     ItemView& venom = level.view().getItemView({4, 1});
     ItemView& animal = level.view().getItemView({4, 2});
+    ItemView& line = level.view().getItemView({4, 3});
+    ItemView& drawn = level.view().getItemView({3, 0});
     // As if they were drawn elsewhere.
     for (ItemView* cell : {&locked, &venom, &animal})
         cell->removeItemSprite(ItemSpriteType::Item);
     locked.removeItemSprite(ItemSpriteType::Lock);
+    const auto fillClip = [](ItemView& cell, ItemSpriteType clip) {
+        return cell.replaceItemSprite(clip, Node::create());
+    };
 
-    // A colour bomb puts back what covers the item, as last seen.
+    // A colour bomb puts back what covers the item, as last seen, and forgets a flight to the cell.
+    fillClip(locked, ItemSpriteType::ExitClipContent);
+    locked.flyingSpriteIntoItem(level.view().getItemView({3, 1}));
+    const engine::RefPtr<Node> flight = locked.getItemSprite(ItemSpriteType::Flight);
+    ASSERT_NE(flight, nullptr);
     locked.playAnimationAnimalDestroyByBird(AnimalTypeConfig::Color2, true);
     EXPECT_EQ(locked.getItemSprite(ItemSpriteType::Item), nullptr);
+    EXPECT_EQ(locked.getItemSprite(ItemSpriteType::ExitClipContent), nullptr);
+    EXPECT_EQ(locked.getItemSprite(ItemSpriteType::Flight), nullptr);
+    EXPECT_EQ(flight->getParent(), &items);
     const Node* lock = locked.getItemSprite(ItemSpriteType::Lock);
     ASSERT_NE(lock, nullptr);
-    EXPECT_EQ(lock->getParent(), &level.view().getItemLayer());
+    EXPECT_EQ(lock->getParent(), &items);
+    flight->removeFromParent();
+    // Only a cell that did not draw the item is built anew, and loses what was coming in.
+    const Node* coming = fillClip(drawn, ItemSpriteType::ExitClipContent);
+    drawn.playAnimationAnimalDestroyByBird(AnimalTypeConfig::Color3, true);
+    EXPECT_EQ(drawn.getItemSprite(ItemSpriteType::Item), nullptr);
+    EXPECT_EQ(drawn.getItemSprite(ItemSpriteType::ExitClipContent), coming);
+    drawn.cleanClippingSpriteOfItem();
 
     int spread = 0;
     venom.playVenomSpreadEffect({0, 1}, [&] { ++spread; });
-    animal.playAnimationAnimalDestroy(AnimalTypeConfig::Color4, false);
     EXPECT_EQ(spread, 1);
     EXPECT_EQ(venom.getItemSprite(ItemSpriteType::SpreadEffect), nullptr);
+    // A match empties both clips of the cell, whatever its item is.
+    for (ItemView* cell : {&animal, &line}) {
+        fillClip(*cell, ItemSpriteType::ExitClipContent);
+        fillClip(*cell, ItemSpriteType::EntranceClipContent);
+        cell->playAnimationAnimalDestroy(AnimalTypeConfig::Color4, false);
+        EXPECT_EQ(cell->getItemSprite(ItemSpriteType::ExitClipContent), nullptr);
+        EXPECT_EQ(cell->getItemSprite(ItemSpriteType::EntranceClipContent), nullptr);
+    }
+    const Node* special = line.getItemSprite(ItemSpriteType::Item);
+    ASSERT_NE(special, nullptr) << "a line stays while it goes off";
+    EXPECT_EQ(special->getParent(), &items);
     EXPECT_EQ(drive::countLooseNodes(level.view()), 0);
 }
 
