@@ -1,7 +1,7 @@
 #include "board/model/GameBoardLogic.h"
 #include "host/desktop/QuitDialog.h"
 #include "tests/game/Player.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 
 using namespace testing;
 using drive::screen::isShown;
@@ -87,7 +87,7 @@ TEST(Menus, ThePauseFormResumesRestartsAndLeaves)
 
 TEST(Menus, SoundAndMusicStayOffAfterARestartUntilTheyAreSwitchedOn)
 {
-    const test::TempFolder save;
+    const test::SaveFolder save;
     test::runEarlierSession(save.path(), [](Player& player) {
         player.resumeAt(8);
         player.driver.press("map", "bt1");

@@ -3,8 +3,8 @@
 #include "platform/progress/UserManager.h"
 #include "screens/GameData.h"
 #include "tests/game/Player.h"
+#include "tests/support/SaveFolder.h"
 #include "tests/support/ShippedLevels.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/game/LackingAssets.h"
 
 using namespace testing;
@@ -72,7 +72,7 @@ void playUpToLevelSeven(Player& player)
 
 TEST(Progress, ANewPlayerIsLedToLevelSevenAndResumesThere)
 {
-    const test::TempFolder save;
+    const test::SaveFolder save;
     ASSERT_NO_FATAL_FAILURE(test::runEarlierSession(save.path(), playUpToLevelSeven));
 
     Player player(save.path());
@@ -126,7 +126,7 @@ TEST(Progress, WithoutTheFirstMapPageNoLaunchGetsToTheCover)
         EXPECT_THAT([&] { game->driver.await("cover"); },
                     ThrowsMessage<std::runtime_error>(EndsWith("/background/background1.tmx is missing or damaged")));
     };
-    const test::TempFolder save;
+    const test::SaveFolder save;
     ASSERT_NO_FATAL_FAILURE(test::runEarlierSession(save.path(), [](Player& player) {
         player.passCover();
         player.awaitTurn();
@@ -134,7 +134,7 @@ TEST(Progress, WithoutTheFirstMapPageNoLaunchGetsToTheCover)
         player.driver.await("standby");
     }));
     expectRefusal(save.path());
-    const test::TempFolder newPlayer;
+    const test::SaveFolder newPlayer;
     expectRefusal(newPlayer.path());
 
     const auto game = launch(save.path());

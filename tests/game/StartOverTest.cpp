@@ -7,7 +7,7 @@
 #include "platform/java/ClientSDK.h"
 #include "platform/progress/UserManager.h"
 #include "tests/game/Player.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 #include "vornCore/component/action/GameActionLibrary.h"
 #include "vornCore/component/resource/ResourceManager.h"
 #include "vornCore/component/storage/SQLite.h"
@@ -239,7 +239,7 @@ void playElsewhere(const std::string& saveFolder)
 
 TEST(StartingOver, ANewPlayerAfterAnotherWithProgressStartsAsTheFirst)
 {
-    const test::TempFolder first, between, third;
+    const test::SaveFolder first, between, third;
     const Journey expected = winTheFirstLevel(first.path());
     ASSERT_THAT(expected.store, Contains(StartsWith("UserDefault_Score=1_")));
     playElsewhere(between.path());

@@ -5,7 +5,7 @@
 #include "engine/render/GLContext.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Paths.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(Play, EndsTheGameBeforeTheWindowAndItsContext)
         director.end();
     });
 
-    const test::TempFolder saves;
+    const test::SaveFolder saves;
     host::play({.size = Size(180, 320), .assetFolder = test::buildPath("Resources"), .saveFolder = saves.path()});
     EXPECT_TRUE(hadContext);
     EXPECT_FALSE(gl::hasContext());

@@ -2,12 +2,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
 /// A fresh folder that is deleted with this object.
 class TempFolder {
 public:
+    /// The folders of this kind in the temporary folder that no TempFolder holds: what the tests have left behind.
+    static std::vector<std::string> leftBehind();
+
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;

@@ -3,7 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 #include "tests/support/stage/Stage.h"
 
 #include <gmock/gmock.h>
@@ -105,12 +105,11 @@ TEST_F(NodeTest, WhatANodeSavesAsItIsReleasedIsCommittedWithItsFrame)
     struct Keeper : Node {
         ~Keeper() override { KeyValueStore::getInstance().setInt("last words", 1); }
     };
-    const test::TempFolder folder;
+    const test::SaveFolder folder;
     FileUtils::setWritablePath(folder.path("save/"));
     makeAutoreleased<Keeper>();
     step();
     EXPECT_EQ(KeyValueStore(folder.path("save/progress.db")).getInt("last words"), 1);
-    KeyValueStore::close();
 }
 
 TEST_F(NodeTest, AfterAStartOverScenesChangeAndActionsRunInWhicheverOrderTheHostEnded)

@@ -1,7 +1,7 @@
 #include "platform/util/ZipTools.h"
 
 #include "engine/io/FileUtils.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct ZipToolsTest : testing::Test {
     }
     bool exists(const char* path) const { return FileUtils::getInstance().isFileExist(folder.path(path)); }
 
-    TempFolder folder;
+    SaveFolder folder;
 };
 
 TEST_F(ZipToolsTest, UnpacksEverythingAndThenRemovesTheArchive)

@@ -2,7 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/text/Label.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 #include "tests/support/stage/GLStage.h"
 
 namespace test {
@@ -20,7 +20,7 @@ public:
 
     void writePicture(const std::string& name, const engine::Image& image) { image.savePng(folder.path(name)); }
 
-    TempFolder folder;
+    SaveFolder folder;
 };
 
 /// Red and green above, blue and white below.

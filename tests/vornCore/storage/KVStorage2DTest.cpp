@@ -1,7 +1,7 @@
 #include "vornCore/component/storage/KVStorage2D.h"
 
 #include "engine/io/FileUtils.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SaveFolder.h"
 #include "vornCore/component/storage/SQLite.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +31,7 @@ protected:
     }
     std::vector<std::string> stored() const { return select("SELECT key0||'/'||key1||'='||value FROM t ORDER BY 1"); }
 
-    test::TempFolder folder;
+    test::SaveFolder folder;
     std::shared_ptr<cc::SQLite> sqlite = connect();
     KVStorage2D store{sqlite, "t"};
 };
