@@ -244,6 +244,22 @@ TEST_F(LevelCompiler, LeavesToPlayWhatACoverLetsThrough)
     EXPECT_EQ(blue, 1) << "planted on an open cell instead";
 }
 
+// The grid lies in rows and columns 3 to 5 of the board, and its cells are named as the grid counts them.
+TEST_F(LevelCompiler, PlayNamesWhatTheLostGamesLeftUndone)
+{
+    const Keys kept = {{"items", grid("B . ., . . ., . . .")}, {"covers", grid("d . ., . . ., . . .")}};
+    const std::pair<Keys, const char*> cases[] = {
+        {{{"mode", R"("ice")"}, {"floors", grid("1 . ., . . ., . . .")}}, "ice at row 0, column 0"},
+        {withOrders(R"({"orange": 900})"), "orange"},
+    };
+    for (auto [keys, target] : cases) {
+        keys.merge(Keys(kept));
+        build(keys);
+        const Simulation::Result result = Simulation::run(*config, {.games = 3, .style = Bot::Style::Greedy});
+        EXPECT_THAT(result.undoneLines(), ElementsAre(std::string(target) + ": left in 3 of 3 lost games"));
+    }
+}
+
 TEST_F(LevelCompiler, RefusesAGapInTheNumbers)
 {
     assets.source("levels/01-one.json", sourceWith({})).source("levels/03-three.json", sourceWith({}));

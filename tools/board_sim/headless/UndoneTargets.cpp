@@ -23,7 +23,9 @@ public:
             findSeaAnimals();
             break;
         case GameModeId::DigMove:
-            findJewels();
+            // The field moves up by the rows that are dug away.
+            findCells("jewel", [](const GameBoardData&, const GameItemData& item) { return item.digJewelLevel > 0; },
+                      {_board.digScrollOffset, 0});
             break;
         case GameModeId::DropDown:
             if (_board.ingredientsCollected < _board.ingredientTarget)
@@ -47,12 +49,13 @@ private:
         _found.push_back(engine::format("%s at row %d, column %d", target.c_str(), source.row, source.col));
     }
 
+    /// `shift` is how far the cells have moved up since the level began.
     template <class IsUndone>
-    void findCells(const std::string& target, IsUndone isUndone)
+    void findCells(const std::string& target, IsUndone isUndone, IntCoord shift = {0, 0})
     {
         for (const IntCoord at : _board.cells.positions())
             if (_board.isUsed(at) && isUndone(_board.cells[at], _board.items[at]))
-                add(target, at);
+                add(target, at + shift);
     }
 
     void findSeaAnimals()
@@ -61,14 +64,6 @@ private:
         for (const SeaAnimal& animal : mode ? mode->seaAnimals : std::vector<SeaAnimal>{})
             if (!animal.collected)
                 add("sea animal", animal.topLeft());
-    }
-
-    /// The field has moved up by the rows that it has dug.
-    void findJewels()
-    {
-        for (const IntCoord at : _board.items.positions())
-            if (_board.isUsed(at) && _board.items[at].digJewelLevel > 0)
-                add("jewel", at + IntCoord{_board.digScrollOffset, 0});
     }
 
     void findOrders()
