@@ -30,6 +30,15 @@ const LevelConfig& level(int number)
     return *LevelDataManager::getInstance()->getLevelConfigByID(number);
 }
 
+/// What the lost games left undone, a target a line.
+std::string undone(const Simulation::Result& result)
+{
+    std::string text = "What the lost games left undone:";
+    for (const std::string& line : result.undoneLines())
+        text.append("\n  ").append(line);
+    return text;
+}
+
 class Balance : public testing::TestWithParam<int> {};
 
 TEST_P(Balance, TheLevelIsSoundAndFair)
@@ -46,7 +55,7 @@ TEST_P(Balance, TheLevelIsSoundAndFair)
     EXPECT_THAT(result.winningScores, testing::Each(testing::Ge(config.scoreTargets.front()))) << "a win earns a star";
     if (!kMeasuresRates)
         return;
-    EXPECT_GE(100 * result.won / kGames, GetParam() <= kTeachingLevels ? 95 : 20);
+    EXPECT_GE(100 * result.won / kGames, GetParam() <= kTeachingLevels ? 95 : 20) << undone(result);
     EXPECT_THAT(result.winningScores, testing::Contains(testing::Ge(config.scoreTargets.back()))) << "three stars";
 }
 

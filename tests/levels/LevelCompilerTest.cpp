@@ -1,5 +1,6 @@
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelMapManager.h"
+#include "board/model/Grid.h"
 #include "tests/support/CompiledAssets.h"
 #include "tests/support/LogCapture.h"
 #include "tools/board_sim/headless/HeadlessGame.h"
@@ -131,7 +132,12 @@ TEST_F(LevelCompiler, FindsTheShapesOfSeaAnimals)
 TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
 {
     const std::string rabbits = R"({"total": 2, "atOnce": 1, "movesApart": 3})";
-    const std::pair<Keys, const char*> cases[] = {
+    struct Case {
+        Keys refused;
+        const char* complaint;
+        std::optional<Keys> fixed; ///< the same level mended, which the compiler and the game take
+    };
+    const Case cases[] = {
         {{{"colours", R"(["blue", "red", "blue"])"}}, "colours: a level needs three colours"},
         {{{"stars", "[100, 300, 300]"}}, "stars: each star needs a higher score"},
         {{{"mode", R"("WorldCUP")"}}, "mode: \"WorldCUP\" is not a mode that can end"},
@@ -154,6 +160,9 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
         {{{"portals", grid(". . ., . . ., a . .")}}, "portals: row 2, column 0: the portal has no other end"},
         {{{"belts", grid("> > >, . . ., . . .")}}, "belts: row 0, column 2: the belt is open"},
         {{{"belts", grid("> v <, ^ < ., . . .")}}, "belts: row 0, column 1: two belts run into each other"},
+        {{{"items", grid(". . . ., . . f f, . . f f")}, {"belts", grid(". > v ., . ^ < ., . . . .")}},
+         "belts: row 1, column 2: the belt runs through a flower, which cannot move",
+         Keys{{"items", grid(". . . ., . . f f, . . f f")}, {"belts", grid("> v . ., ^ < . ., . . . .")}}},
         {{{"links", "[[[[0, 0], [1, 1]]]]"}}, "links[0][0]: a link is a straight run"},
         {{{"links", "[[[[0, 0], [0, 2]], [[2, 2], [0, 2]]]]"}}, "links[0][1]: the link crosses"},
 
@@ -164,12 +173,24 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
         {withOrders(R"({"rock": 2})", {{"items", grid(". . . r5")}}), "orders.rock: the level has only 1"},
         {withOrders(R"({"butterfly": 1})"), "orders.butterfly: the level has only 0"},
         {withOrders(R"({"gold": "all"})"), "orders.gold: the level has only 0"},
+        {withOrders(R"({"honey": 3})",
+                    {{"items", grid("h . ., . . ., . . .")}, {"floors", grid("h . ., . . ., . . .")}}),
+         "orders.honey: the level has only 2"},
         {withOrders(R"({"blue": 1})", {{"floors", grid("g . ., . . ., . . .")}}), "orders: gold floors need"},
         {{{"mode", R"("ice")"}}, "need ice"},
         {{{"mode", R"("sea")"}, {"floors", grid("1 . ., . . ., . . .")}}, "needs sea animals"},
         {{{"mode", R"("sea")"}, {"sea", grid("a a ., a a ., . . .")}}, "sea: row 0, column 0: a sea animal covers"},
         {{{"mode", R"("sea")"}, {"sea", grid("a a ., . . ., . . .")}}, "is not under ice"},
         {{{"mode", R"("rabbits")"}, {"rabbits", rabbits}}, "the rabbits have no exit"},
+        {{{"floors", grid(". . ., . . ., . x .")}},
+         "floors: row 2, column 1: only the mode \"rabbits\" has exits",
+         Keys{{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid(". . ., . . ., . x .")}}},
+        {{{"mode", R"("ice")"}, {"items", grid(". ! ., . . ., . . .")}, {"floors", grid(". . ., . . ., 1 . .")}},
+         "items: row 0, column 1: only the mode \"rabbits\" has rabbits",
+         Keys{{"mode", R"("rabbits")"},
+              {"rabbits", rabbits},
+              {"items", grid(". ! ., . . ., . . .")},
+              {"floors", grid(". . ., . . ., x . .")}}},
         {{{"mode", R"("dig")"}}, "items: there is no jewel"},
         {{{"mode", R"("dig")"}, {"items", grid("., ., ., ., ., ., ., ., j1, j1")}}, "row 9, column 0: the jewel lies"},
         {{{"mode", R"("dig")"},
@@ -179,167 +200,63 @@ TEST_F(LevelCompiler, RefusesLevelsThatCannotWork)
         {{{"mode", R"("dig")"}, {"items", grid("# ., # ., # ., # ., # ., # ., # ., # ., # j1, . e1")}},
          "items: row 9, column 0: a dig field deeper than the board has its holes in whole columns"},
     };
-    for (const auto& [keys, complaint] : cases) {
+    for (const auto& [keys, complaint, fixed] : cases) {
+        SCOPED_TRACE(complaint);
         assets.source("levels/1.json", sourceWith(keys));
         EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
+        if (fixed) {
+            EXPECT_NO_THROW(build(*fixed));
+        }
     }
 }
 
-// No match or blast reaches what lies under a dandelion, an egg or a venom bottle. A belt or a link takes them round
-// their own ring or loop, with the item and the floors under them, and leaves exits, collect floors and sea animals
-// where they are. A collect floor takes a dandelion's animal of its colour, and an exit a rabbit under one; nothing
-// else takes them away. Each rule refuses a level only where nothing frees its target, and the same level with what
-// frees it is sound.
-TEST_F(LevelCompiler, RefusesATargetThatNothingReaches)
+// Whether play reaches what lies under a dandelion, an egg or a venom bottle, the bot's games tell, not the compiler.
+// These were refused once, and the bot wins them all.
+TEST_F(LevelCompiler, LeavesToPlayWhatACoverLetsThrough)
 {
-    const std::string ice = grid("1 . ., . . ., . . .");
     const std::string dandelion = grid("d . ., . . ., . . .");
-    const std::string blue = grid("B . ., . . ., . . .");
-    const std::string ring = grid("> v ., ^ < ., . . .");
-    const std::string rabbits = R"({"total": 1, "atOnce": 1, "movesApart": 3})";
-    const Keys iceLevel = {{"mode", R"("ice")"}, {"items", blue}, {"covers", dandelion}};
-    const Keys seaLevel = {{"mode", R"("sea")"}, {"items", blue}, {"covers", dandelion}, {"belts", ring}};
-    const Keys seaRound = {{"mode", R"("sea")"},
-                           {"floors", grid(". 1 1, . 1 1, . . .")},
-                           {"sea", grid(". . ., . a a, . . .")},
-                           {"belts", grid(". > v, . ^ <, . . .")}};
-    const Keys rabbitLevel = {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"eggs", R"({"blue": 4})"}};
-    const auto with = [](Keys keys, Keys more) {
-        more.merge(keys);
-        return more;
-    };
-    struct Case {
-        Keys refused;
-        const char* complaint;
-        Keys freed; ///< the same level with what frees the target
-    };
-    const Case cases[] = {
-        // What a cover takes round with it stays under it.
-        {with(iceLevel, {{"floors", ice}}),
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it",
-         with(iceLevel, {{"floors", grid("1+cB . ., . . ., . . .")}})},
-        {with(iceLevel, {{"floors", grid("1 . ., . cO ., . . cB")}, {"belts", ring}}),
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice",
-         with(iceLevel, {{"floors", grid("1 . ., . cB ., . . .")}, {"belts", ring}})},
-        {withOrders(R"({"gold": "all"})", {{"items", grid(". B ., . . ., . . .")},
-                                           {"floors", grid("g . ., . . ., . . .")},
-                                           {"covers", grid(". d ., . . ., . . .")}}),
-         "covers: row 0, column 1: nothing removes a dandelion, so nothing reaches the gold that \"all\"",
-         withOrders(R"({"gold": "all"})", {{"items", grid(". B ., . . ., . . .")},
-                                           {"floors", grid("g cB ., . . ., . . .")},
-                                           {"covers", grid(". d ., . . ., . . .")}})},
-        {withOrders(R"({"gold": 8})",
-                    {{"items", blue}, {"floors", grid(". g ., . . ., . . .")}, {"covers", dandelion}}),
-         "orders.gold: the level has only 7",
-         withOrders(R"({"gold": 8})",
-                    {{"items", blue}, {"floors", grid("cB g ., . . ., . . .")}, {"covers", dandelion}})},
-        {withOrders(R"({"honey": 2})",
-                    {{"items", blue}, {"floors", grid("h h ., . . ., . . .")}, {"covers", dandelion}}),
-         "orders.honey: the level has only 1",
-         withOrders(R"({"honey": 2})",
-                    {{"items", blue}, {"floors", grid("h+cB h ., . . ., . . .")}, {"covers", dandelion}})},
-
-        // A sea animal stays where it is, so ice that goes round over it alone, or that fills a round over it, stays
-        // over it.
-        {with(seaLevel, {{"floors", grid("1 1 1, 1 1 1, . . .")}, {"sea", grid("a a a, a a a, . . .")}}),
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the ice under it, and such ice lies "
-         "over the sea animal after every move",
-         with(seaLevel, {{"floors", grid("1 1 1, 1 1+cB 1, . . .")}, {"sea", grid("a a a, a a a, . . .")}})},
-        {with(seaRound, {{"covers", grid(". d d, . d d, . . .")}}),
-         "covers: row 1, column 1: nothing removes a dandelion, so nothing reaches the ice under it, and such ice",
-         with(seaRound, {{"covers", grid(". d d, . . ., . . .")}})},
-        {{{"mode", R"("sea")"},
-          {"floors", grid(". . ., . 1 1, . . .")},
-          {"sea", grid(". . ., . a a, . . .")},
-          {"items", grid(". . ., . . V, . . .")}},
-         "items: row 1, column 2: nothing removes a venom bottle, so nothing reaches the ice",
-         with(seaRound, {{"items", grid(". . ., . . V, . . .")}})},
-
-        // An exit stays where it is, so it is closed where covers that stay for good fill its round.
-        {with(rabbitLevel, {{"items", grid(". . ., . . ., B oB .")},
-                            {"floors", grid(". . ., . . ., x x .")},
-                            {"covers", grid(". . ., . . ., d . .")}}),
-         "covers: row 2, column 0: nothing removes a dandelion, so nothing reaches the rabbits' exit under it, and the "
-         "rabbits have no other",
-         with(rabbitLevel, {{"items", grid(". . ., . . ., B oB .")},
-                            {"floors", grid(". . ., . . ., x+cB x .")},
-                            {"covers", grid(". . ., . . ., d . .")}})},
-        {with(rabbitLevel,
-              {{"items", grid("oB oB ., oB oB ., . ! .")}, {"floors", grid("x . ., . . ., . . .")}, {"belts", ring}}),
-         "items: row 0, column 0: nothing removes an egg, so nothing reaches the rabbits' exit under it, and the "
-         "rabbits",
-         with(rabbitLevel, {{"items", grid("oB oB ., ! oB ., . . .")},
-                            {"floors", grid("x . ., . . ., . . .")},
-                            {"covers", grid(". . ., d . ., . . .")},
-                            {"belts", ring}})},
-    };
-    for (const auto& [refused, complaint, freed] : cases) {
-        SCOPED_TRACE(sourceWith(refused));
-        assets.source("levels/1.json", sourceWith(refused));
-        EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
-        EXPECT_NO_THROW(build(freed));
-    }
-
-    // Nothing frees what lies under an egg or a venom bottle, or an item without a colour under a dandelion.
-    const std::pair<Keys, const char*> lasting[] = {
-        {{{"mode", R"("ice")"}, {"floors", ice}, {"items", grid("oB . ., . . ., . . .")}, {"eggs", R"({"blue": 4})"}},
-         "items: row 0, column 0: nothing removes an egg, so nothing reaches the ice"},
-        {{{"mode", R"("ice")"},
-          {"floors", grid("1 . ., . cB ., . . .")},
-          {"items", grid("V . ., . . ., . . .")},
-          {"belts", ring}},
-         "items: row 0, column 0: nothing removes a venom bottle, so nothing reaches the ice"},
-        {{{"mode", R"("dig")"}, {"items", grid("j1 . ., . . ., . . .")}, {"covers", dandelion}},
-         "covers: row 0, column 0: nothing removes a dandelion, so nothing reaches the jewel"},
-        {withOrders(
-             R"({"honey": 1})",
-             {{"items", grid("h . ., . . ., . . .")}, {"floors", grid("cB . ., . . ., . . .")}, {"covers", dandelion}}),
-         "orders.honey: the level has only 0"},
-    };
-    for (const auto& [keys, complaint] : lasting) {
-        assets.source("levels/1.json", sourceWith(keys));
-        EXPECT_THAT(assets.tryCompile(), ElementsAre(AllOf(HasSubstr("levels/1.json: "), HasSubstr(complaint))));
-    }
-
-    // What a match or a blast takes away in the end; a lasting cover over what the level does not need, over one exit
-    // of several, or taken on from an exit or a sea animal; an animal whose colour the board draws, which may be that
-    // of a collect floor on its round; and a rabbit under a dandelion, which sows more once ripe.
-    const Keys rabbitExits = {{"mode", R"("rabbits")"}, {"rabbits", rabbits}, {"floors", grid(". . ., . . ., x x x")}};
-    const Keys sound[] = {
-        {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid("l . ., . . ., . . g")}},
-        {{"mode", R"("ice")"}, {"floors", ice}, {"covers", grid(". d ., . . ., . . .")}},
-        {{"mode", R"("ice")"}, {"floors", grid("1 . ., . cY ., . . .")}, {"covers", dandelion}, {"belts", ring}},
-        {{"mode", R"("sea")"},
-         {"floors", grid(". . ., . 1 1, 1 . .")},
-         {"sea", grid(". . ., . a a, . . .")},
-         {"covers", grid(". . ., . . ., d . .")}},
-        {{"mode", R"("sea")"},
-         {"floors", grid(". . ., . 1 1, . . .")},
-         {"sea", grid(". . ., . a a, . . .")},
-         {"covers", grid(". . ., . d ., . . .")},
-         {"belts", ring}},
-        withOrders(R"({"gold": 7})",
-                   {{"floors", grid("g . ., . . ., . . .")}, {"covers", grid(". d ., . . ., . . .")}}),
-        withOrders(
-            R"({"honey": 1})",
-            {{"items", grid("h . ., . . ., . . .")}, {"floors", grid(". h ., . . ., . . .")}, {"covers", dandelion}}),
-        with(rabbitExits, {{"items", grid("! . ., . . ., . . .")}, {"covers", dandelion}}),
-        with(rabbitExits, {{"rabbits", R"({"total": 3, "atOnce": 1, "movesApart": 3})"},
-                           {"items", grid(". ! ., . . ., . . .")},
-                           {"covers", grid(". d ., . . ., . . .")},
-                           {"producers", grid("a a a, . . ., . . .")}}),
-        with(rabbitExits, {{"covers", grid(". . ., . . ., . d .")}}),
-        with(rabbitLevel,
-             {{"items", grid("oB . ., . . ., . . .")}, {"floors", grid("x . ., . . ., . . .")}, {"belts", ring}}),
+    const std::string spider = grid("s . ., . . ., . . .");
+    const Keys lastingOnce[] = {
+        // A ripe dandelion sows the honey jar under it.
+        withOrders(R"({"honey": 1})", {{"items", grid("h . ., . . ., . . .")}, {"covers", dandelion}}),
+        // A spider jumps from under its dandelion, and takes the dandelion with it.
+        {{"mode", R"("ice")"}, {"items", spider}, {"covers", dandelion}, {"floors", grid("1 . ., . . ., . . .")}},
         {{"mode", R"("rabbits")"},
-         {"rabbits", rabbits},
-         {"floors", grid(". x ., . . ., . . .")},
-         {"covers", grid(". d ., . . ., . . .")},
-         {"links", "[[[[0, 0], [0, 2]], [[2, 2], [2, 0]]]]"}},
+         {"rabbits", R"({"total": 1, "atOnce": 1, "movesApart": 3})"},
+         {"items", spider},
+         {"covers", dandelion},
+         {"floors", grid("x . ., . . ., . . .")}},
+        withOrders(R"({"gold": "all"})",
+                   {{"items", spider}, {"covers", dandelion}, {"floors", grid(". g ., . . ., . . .")}}),
     };
-    for (const Keys& keys : sound) {
+    for (const Keys& keys : lastingOnce) {
         SCOPED_TRACE(sourceWith(keys));
         EXPECT_NO_THROW(build(keys));
+    }
+
+    // The first colour would be planted in row 0, column 1, where the board now draws it by lot, and so it may be the
+    // collect floor's.
+    build({{"mode", R"("ice")"}, {"covers", grid(". d ., . . ., . . .")}, {"floors", grid(". 1+cO ., . . ., . . .")}});
+    EXPECT_EQ(config->animalDefinition({3, 4}), 0);
+    int blue = 0;
+    for (const IntCoord at : CellRange({3, 3}, {5, 5}))
+        blue += config->animalDefinition(at) == 1 << toInt(AnimalTypeConfig::Color1);
+    EXPECT_EQ(blue, 1) << "planted on an open cell instead";
+}
+
+// The grid lies in rows and columns 3 to 5 of the board, and its cells are named as the grid counts them.
+TEST_F(LevelCompiler, PlayNamesWhatTheLostGamesLeftUndone)
+{
+    const Keys kept = {{"items", grid("B . ., . . ., . . .")}, {"covers", grid("d . ., . . ., . . .")}};
+    const std::pair<Keys, const char*> cases[] = {
+        {{{"mode", R"("ice")"}, {"floors", grid("1 . ., . . ., . . .")}}, "ice at row 0, column 0"},
+        {withOrders(R"({"orange": 900})"), "orange"},
+    };
+    for (auto [keys, target] : cases) {
+        keys.merge(Keys(kept));
+        build(keys);
+        const Simulation::Result result = Simulation::run(*config, {.games = 3, .style = Bot::Style::Greedy});
+        EXPECT_THAT(result.undoneLines(), ElementsAre(std::string(target) + ": left in 3 of 3 lost games"));
     }
 }
 

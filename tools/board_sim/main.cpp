@@ -7,12 +7,15 @@
 #include "tools/board_sim/headless/HeadlessGame.h"
 #include "tools/board_sim/headless/Simulation.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <getopt.h>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -34,10 +37,19 @@ struct Request {
     Simulation::Options options{.games = 0};
 };
 
-bool parseNumber(std::string_view text, int& number)
+/// Why a request cannot be done, or nothing when it can.
+using Refusal = std::optional<std::string>;
+
+Refusal refuse(const char* option, const char* value, const char* why)
+{
+    return engine::format("%s \"%s\": %s", option, value, why);
+}
+
+/// `least` and more.
+bool parseNumber(std::string_view text, int& number, int least = std::numeric_limits<int>::min())
 {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end();
+    return error == std::errc() && end == text.end() && number >= least;
 }
 
 bool parseMoves(const char* text, std::vector<Swap>& moves)
@@ -49,54 +61,84 @@ bool parseMoves(const char* text, std::vector<Swap>& moves)
     });
 }
 
-bool parseOption(int letter, const char* value, Request& request)
+Refusal parseOption(int letter, const char* value, Request& request)
 {
     switch (letter) {
     case 'f':
         request.levelFile = value;
-        return true;
+        return {};
     case 'l':
-        return parseNumber(value, request.level.emplace());
+        if (!parseNumber(value, request.level.emplace(), 1))
+            return refuse("--level", value, "a level's number is a whole number from 1 on");
+        return {};
     case 's':
-        return parseNumber(value, request.options.seed);
+        if (!parseNumber(value, request.options.seed))
+            return refuse("--seed", value, "a seed is a whole number");
+        return {};
     case 'm':
-        return parseMoves(value, request.moves.emplace());
+        if (!parseMoves(value, request.moves.emplace()))
+            return refuse("--moves", value, "each move is row,column:row,column, and blanks part the moves");
+        return {};
     case 'g':
-        return parseNumber(value, request.options.games);
+        if (!parseNumber(value, request.options.games, 1))
+            return refuse("--games", value, "the number of games is a whole number from 1 on");
+        return {};
     case 'b': {
         const std::optional<Bot::Style> style = Bot::styleNamed(value);
         request.options.style = style.value_or(request.options.style);
-        return style.has_value();
+        if (!style)
+            return refuse("--bot", value, "the bots are random and greedy");
+        return {};
     }
     case 'n':
         request.options.checks = false;
-        return true;
+        return {};
     case 'r':
         request.rests = true;
-        return true;
+        return {};
     case 'h':
         request.help = true;
-        return true;
+        return {};
     default:
-        return false;
+        return engine::format("-%c is not an option", letter);
     }
 }
 
-bool parseRequest(int argc, char** argv, Request& request)
+/// What getopt turned down: `argument` is the word that it stopped at.
+std::string refuseOption(const char* argument, const option* options)
+{
+    for (const option* known = options; known->name; ++known)
+        if (std::string_view(argument).substr(2) == known->name)
+            return engine::format("%s needs a value", argument);
+    return engine::format("\"%s\" is not an option", argument);
+}
+
+Refusal parseRequest(int argc, char** argv, Request& request)
 {
     const option options[] = {{"levels", required_argument, nullptr, 'f'}, {"level", required_argument, nullptr, 'l'},
                               {"seed", required_argument, nullptr, 's'},   {"moves", required_argument, nullptr, 'm'},
                               {"games", required_argument, nullptr, 'g'},  {"bot", required_argument, nullptr, 'b'},
                               {"no-checks", no_argument, nullptr, 'n'},    {"rests", no_argument, nullptr, 'r'},
                               {"help", no_argument, nullptr, 'h'},         {}};
-    for (int letter; (letter = getopt_long(argc, argv, "h", options, nullptr)) != -1;)
-        if (!parseOption(letter, optarg, request))
-            return false;
+    opterr = 0; // the refusal names what it stopped at
+    for (int letter; (letter = getopt_long(argc, argv, "h", options, nullptr)) != -1;) {
+        if (letter == '?')
+            return refuseOption(argv[optind - 1], options);
+        if (Refusal refusal = parseOption(letter, optarg, request))
+            return refusal;
+    }
     if (request.help)
-        return true;
+        return {};
+    if (optind < argc)
+        return engine::format("\"%s\" belongs to no option", argv[optind]);
+    if (request.levelFile.empty())
+        return "--levels names no file";
     const int tasks = request.moves.has_value() + (request.options.games > 0) + request.rests;
-    const bool isOneTask = tasks == 1 && (!request.moves || request.level);
-    return optind == argc && !request.levelFile.empty() && isOneTask;
+    if (tasks != 1)
+        return "give one of --moves, --games and --rests";
+    if (request.moves && !request.level)
+        return "--moves needs --level";
+    return {};
 }
 
 void printBoard(const GameBoardLogic& board)
@@ -134,10 +176,14 @@ bool playGames(const LevelConfig& config, const Request& request)
     const auto start = std::chrono::steady_clock::now();
     const Simulation::Result result = Simulation::run(config, request.options);
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    std::string undone;
+    for (const std::string& line : result.undoneLines())
+        undone.append(undone.empty() ? "\"" : ",\"").append(line).append("\"");
     std::printf(R"({"level":%d,"games":%d,"won":%d,"lost":%d,"stuck":%d,"violations":%d,"moves":%)" PRId64
-                R"(,"frames":%)" PRId64 R"(,"seconds":%.6f,"digest":"%016)" PRIx64 "\"}\n",
+                R"(,"frames":%)" PRId64 R"(,"seconds":%.6f,"digest":"%016)" PRIx64 R"(","undone":[%s]})"
+                "\n",
                 config.level, result.games, result.won, result.lost, result.stuck, result.violations, result.moves,
-                result.frames, time.count(), result.digest);
+                result.frames, time.count(), result.digest, undone.c_str());
     std::fflush(stdout);
     return result.stuck == 0 && result.violations == 0;
 }
@@ -151,10 +197,12 @@ bool comeToRest(const std::vector<const LevelConfig*>& levels)
     return std::ranges::all_of(faults, &std::string::empty);
 }
 
-std::string readFile(const std::string& path)
+std::optional<std::string> readFile(const std::string& path)
 {
+    std::ifstream file(path);
     std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
+    if (!file || !(text << file.rdbuf()))
+        return {};
     return text.str();
 }
 
@@ -163,7 +211,8 @@ std::string readFile(const std::string& path)
 int main(int argc, char** argv)
 {
     Request request;
-    if (!parseRequest(argc, argv, request)) {
+    if (const Refusal refusal = parseRequest(argc, argv, request)) {
+        engine::log("board-sim: %s", refusal->c_str());
         engine::log("%s", kUsage);
         return kBadRequest;
     }
@@ -172,10 +221,16 @@ int main(int argc, char** argv)
         return kSound;
     }
 
+    const std::optional<std::string> text = readFile(request.levelFile);
+    if (!text) {
+        engine::log("board-sim: %s cannot be read: %s", request.levelFile.c_str(), std::strerror(errno));
+        return kBadRequest;
+    }
     LevelMapManager* levels = LevelMapManager::getInstance();
-    levels->initialize(readFile(request.levelFile));
-    if (request.level ? !levels->getMeta(*request.level) : levels->getLevelCount() == 0) {
-        engine::log("%s cannot be read, or has no such level", request.levelFile.c_str());
+    levels->initialize(*text);
+    if (levels->getLevelCount() == 0 || (request.level && !levels->getMeta(*request.level))) {
+        engine::log("board-sim: %s has no level %s", request.levelFile.c_str(),
+                    request.level ? std::to_string(*request.level).c_str() : "that it can read");
         return kBadRequest;
     }
 

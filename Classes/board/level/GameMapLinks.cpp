@@ -6,6 +6,8 @@
 #include "board/level/LevelConfig.h"
 #include "board/model/GameBoardLogic.h"
 
+#include <map>
+
 namespace {
 
 using Links = std::vector<std::shared_ptr<BaseTransmission>>;
@@ -88,16 +90,35 @@ void GameMapInitialLogic::initPortal(GameBoardLogic& board, const LevelConfig& c
     closeLoosePortals(board, GameBoardData::kPortalExit, exits);
 }
 
+/// A belt cut short would take what the cell before the cut holds and drop it on the cell after it, move after move,
+/// so the whole belt goes: every cell that leads into one that goes, or that one leads into.
 void GameMapInitialLogic::checkConveyors(GameBoardLogic& board)
 {
-    for (GameBoardData& cell : board.cells) {
+    std::multimap<IntCoord, IntCoord> joins; // both ways
+    std::vector<IntCoord> cut;
+    for (const GameBoardData& cell : board.cells) {
+        if (cell.conveyor == TileConst::None)
+            continue;
         const IntCoord next =
             cell.hasConveyorEnterPortal() ? cell.portalExit : cell.position() + cell.conveyorStepOut();
-        if (cell.conveyor == TileConst::None || (canCarry(board, cell.position()) && canCarry(board, next)))
+        joins.emplace(cell.position(), next);
+        joins.emplace(next, cell.position());
+        if (!canCarry(board, cell.position()) || !canCarry(board, next))
+            cut.push_back(cell.position());
+    }
+    if (cut.empty())
+        return;
+    logLevelFault(board.levelId, "tileMap",
+                  "has a conveyor that leads off the board or through a rafflesia, and loses its whole belt");
+    for (std::vector<IntCoord> open = std::move(cut); !open.empty();) {
+        const IntCoord at = open.back();
+        open.pop_back();
+        if (!board.isPosValid(at) || board.cells[at].conveyor == TileConst::None)
             continue;
-        logLevelFault(board.levelId, "tileMap", "has a conveyor that leads off the board or through a rafflesia");
-        cell.conveyor = TileConst::None;
-        cell.conveyorPortal = 0;
+        board.cells[at].conveyor = TileConst::None;
+        board.cells[at].conveyorPortal = 0;
+        for (auto [join, end] = joins.equal_range(at); join != end; ++join)
+            open.push_back(join->second);
     }
 }
 

@@ -78,6 +78,8 @@ void LevelConfig::loadConfig(int levelNumber, const LevelGameData& data)
     seaAnimalMap = data.seaAnimalMap;
     seaFlagMap = data.seaFlagMap;
     roosts = readRoosts(data.roosts, level);
+    if (data.gridOrigin.size() == 2)
+        gridOrigin = {data.gridOrigin[0], data.gridOrigin[1]};
     if (specialAnimalMap.empty())
         logLevelFault(level, "specialAnimalMap", "is missing, so every colour is left open");
 

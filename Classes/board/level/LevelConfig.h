@@ -39,4 +39,7 @@ struct LevelConfig {
     int numIngredientsOnScreen = 1;
     int ingredientSpawnDensity = 15;
     TileRows digTileGrid;
+    /// Where the grids of the level's source begin on the board, so that a tool can name a cell as the source counts
+    /// it. The board's own cells where the file does not say. The game itself never reads it.
+    IntCoord gridOrigin{0, 0};
 };

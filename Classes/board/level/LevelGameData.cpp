@@ -140,4 +140,5 @@ void LevelGameData::fromJson(const char* json, int level)
     reader.list("orderList", orderList);
     reader.list("trans", trans);
     reader.list("roosts", roosts);
+    reader.list("gridOrigin", gridOrigin);
 }

@@ -60,6 +60,7 @@ struct LevelGameData {
     int moveCollect = 0;
     std::vector<int> trans;
     std::vector<std::string> roosts;
+    std::vector<int> gridOrigin; ///< row and column; see LevelConfig
 };
 
 /// Logs that the value of `key` in a level cannot be used as it stands.

@@ -14,10 +14,11 @@ struct Output {
     int exitCode;
 };
 
-/// What the program prints on its standard output, and its exit code.
-std::pair<std::string, int> runBoardSim(const std::string& arguments)
+/// What the program prints on its standard output, or on its error output, and its exit code.
+std::pair<std::string, int> runBoardSim(const std::string& arguments, bool errors = false)
 {
-    FILE* pipe = popen(("'" + test::buildPath("bin/board-sim") + "' " + arguments + " 2>/dev/null").c_str(), "r");
+    const char* redirection = errors ? " 2>&1 >/dev/null" : " 2>/dev/null";
+    FILE* pipe = popen(("'" + test::buildPath("bin/board-sim") + "' " + arguments + redirection).c_str(), "r");
     std::string text;
     for (int character; (character = fgetc(pipe)) != EOF;)
         text += char(character);
@@ -75,6 +76,8 @@ TEST_F(BoardSim, SumsUpEachLevelAndFailsOnAStuckGame)
     EXPECT_EQ(output.exitCode, 1);
     ASSERT_EQ(output.lines.size(), 2u);
     EXPECT_EQ(output.lines[0]["lost"].GetInt(), 1);
+    ASSERT_EQ(output.lines[0]["undone"].Size(), 1u);
+    EXPECT_STREQ(output.lines[0]["undone"][0].GetString(), "the first star: left in 1 of 1 lost games");
     EXPECT_EQ(output.lines[0]["moves"].GetInt(), 2);
     EXPECT_EQ(output.lines[1]["stuck"].GetInt(), 1);
     EXPECT_EQ(runSim(levels, "--games 2 --level 1 --no-checks").exitCode, 0);
@@ -88,12 +91,38 @@ TEST_F(BoardSim, NamesALevelThatDoesNotComeToRestAndPrintsNothingElse)
     EXPECT_EQ(runSim(levels, "--level 1 --rests").exitCode, 0);
 }
 
-TEST_F(BoardSim, RefusesWhatItCannotDo)
+TEST_F(BoardSim, RefusesWhatItCannotDoAndSaysWhy)
 {
-    for (const char* arguments : {"", "--games x", "--games 1 --bot clever", "--games 1 --level 3", "--moves 0,0:0,1",
-                                  "--level 1 --moves 0,0", "--rests --games 1", "--level 1 --rests --moves 0,0:0,1"})
-        EXPECT_EQ(runSim(levels, arguments).exitCode, 2) << arguments;
-    EXPECT_EQ(runSim(levels + ".missing", "--games 1").exitCode, 2);
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "give one of --moves, --games and --rests"},
+        {"--games x", R"(--games "x": the number of games is a whole number from 1 on)"},
+        {"--games -5", R"(--games "-5": the number of games)"},
+        {"--games 0", R"(--games "0": the number of games)"},
+        {"--games 1 --bot clever", R"(--bot "clever": the bots are random and greedy)"},
+        {"--games 1 --level 99999999999", R"(--level "99999999999": a level's number is a whole number from 1 on)"},
+        {"--moves 0,0:0,1", "--moves needs --level"},
+        {"--level 1 --moves garbage", R"(--moves "garbage": each move is row,column:row,column)"},
+        {"--level 1 --moves 0,0", R"(--moves "0,0": each move)"},
+        {"--rests --games 1", "give one of --moves, --games and --rests"},
+        {"--level 1 --rests --moves 0,0:0,1", "give one of"},
+        {"--games 1 stray", R"("stray" belongs to no option)"},
+        {"--games 1 --fast", R"("--fast" is not an option)"},
+        {"--games", "--games needs a value"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const auto [text, exitCode] = runBoardSim("--levels '" + levels + "' " + arguments, true);
+        EXPECT_EQ(exitCode, 2) << arguments;
+        EXPECT_THAT(text, AllOf(testing::StartsWith("board-sim: "), testing::HasSubstr(reason),
+                                testing::HasSubstr("usage: board-sim")))
+            << arguments;
+    }
+    // The file as given, and nothing before it.
+    const auto [missing, missingCode] = runBoardSim("--levels '" + levels + ".missing' --games 1", true);
+    EXPECT_EQ(missingCode, 2);
+    EXPECT_EQ(missing, "board-sim: " + levels + ".missing cannot be read: No such file or directory\n");
+    const auto [unknown, unknownCode] = runBoardSim("--levels '" + levels + "' --games 1 --level 3", true);
+    EXPECT_EQ(unknownCode, 2);
+    EXPECT_THAT(unknown, testing::EndsWith("\nboard-sim: " + levels + " has no level 3\n"));
 }
 
 TEST_F(BoardSim, AnswersHelpWithItsUsage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetc/levels/Level.h"
+#include "tools/assetc/levels/TargetNames.h"
 
 #include <string_view>
 
@@ -41,15 +42,9 @@ inline const Tiles kEarth = run(TileConst::DigGround1, TileConst::DigGround3);
 inline const Tiles kJewels = run(TileConst::DigJewel1, TileConst::DigJewel3);
 inline const Tiles kEggs = run(TileConst::Roost1, TileConst::Roost6);
 inline const Tiles kConveyors = run(TileConst::ConveyorFirst, TileConst::ConveyorLast);
+/// Those of the grid "covers".
+inline const Tiles kCovers{TileConst::Lock, TileConst::GreyFurball, TileConst::BrownFurball, TileConst::Dandelion};
 
 } // namespace family
-
-/// From colour 1 on. In a grid, a colour is its capital initial.
-inline constexpr std::string_view kColourNames[kColorCount] = {"blue", "green", "orange", "purple", "red", "yellow"};
-
-inline std::string nameOf(AnimalTypeConfig colour)
-{
-    return std::string(kColourNames[toInt(colour) - 1]);
-}
 
 } // namespace assetc

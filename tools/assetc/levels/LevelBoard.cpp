@@ -217,7 +217,8 @@ private:
                 numbers[1].integer(0, _level.columns - 1)};
     }
 
-    /// The game takes the colours that it finds on the board, and draws the others by lot. So each gets one animal.
+    /// The game takes the colours that it finds on the board, and draws the others by lot. So each gets one animal, on
+    /// a cell without a cover: what the author left to chance under one stays so.
     void plant(AnimalTypeConfig colour)
     {
         const auto isPlanted = [&](const auto& entry) {
@@ -227,7 +228,8 @@ private:
             return;
         std::vector<Level::Cell*> open;
         for (auto& [at, cell] : _level.cells)
-            if (at.row < kBoardRows && cell.has(TileConst::Animal) && !isColor(cell.colour) && !isSpecial(cell.special))
+            if (at.row < kBoardRows && cell.has(TileConst::Animal) && !isColor(cell.colour) &&
+                !isSpecial(cell.special) && !cell.hasAny(family::kCovers))
                 open.push_back(&cell);
         if (open.empty())
             _source["items"].fail("has too few animals for the level's colours");

@@ -1,7 +1,6 @@
 #include "tools/assetc/levels/LevelChecks.h"
 
 #include "board/model/Grid.h"
-#include "tools/assetc/levels/LastingCovers.h"
 #include "tools/assetc/levels/Legend.h"
 #include "tools/assetc/levels/LevelSource.h"
 #include "tools/assetc/levels/TextGrid.h"
@@ -17,6 +16,7 @@ using enum TileConst;
 
 constexpr size_t kMostTargets = 4;
 constexpr int kEndless = std::numeric_limits<int>::max();
+constexpr IntCoord kDiagonal{1, 1};
 
 /// The grid of `key`, or the items when the level leaves it out.
 Json gridOf(const Json& source, std::string_view key)
@@ -51,6 +51,22 @@ void checkPortals(const Level& level, const Json& source)
     }
 }
 
+bool isInFlower(const Level& level, IntCoord at)
+{
+    for (const IntCoord root : CellRange(at - kDiagonal, at))
+        if (const auto cell = level.cells.find(root); cell != level.cells.end() && cell->second.has(Rafflesia1))
+            return true;
+    return false;
+}
+
+/// A flower's quarters stay where they are: a belt that moved one would take it apart, so the game cuts the belt.
+void checkBelts(const Level& level, const Json& source)
+{
+    for (const auto& [at, next] : level.belts)
+        if (isInFlower(level, at))
+            TextGrid::failAt(source["belts"], at, "the belt runs through a flower, which cannot move");
+}
+
 void checkEggs(const Level& level, const Json& source)
 {
     for (const auto& [at, cell] : level.cells)
@@ -59,68 +75,20 @@ void checkEggs(const Level& level, const Json& source)
                 TextGrid::failAt(source["items"], at, "\"eggs\" has no record for " + nameOf(colour));
 }
 
-/// The cells under a cover that stays for good that `isCounted` takes: nothing ever reaches their floor or item.
-int lastingCount(const Level& level, const LastingCovers& covers, const auto& isCounted)
-{
-    return int(std::ranges::count_if(
-        level.cells, [&](const auto& entry) { return isCounted(entry.second) && covers.staysForGood(entry.first); }));
-}
-
-void failUnder(const Json& source, IntCoord at, const LastingCover& cover, const std::string& target,
-               std::string_view besides = "")
-{
-    TextGrid::failAt(source[cover.grid], at,
-                     std::string("nothing removes ") + cover.name + ", so nothing reaches " + target + " under it" +
-                         std::string(besides));
-}
-
-/// Refuses a target of which the level needs every one, where it lies under a cover that stays for good. An item or a
-/// floor goes round with its cover, so it never comes out from under it.
-void checkUncovered(const Level& level, const LastingCovers& covers, const Json& source, const std::string& target,
-                    const auto& isTarget)
-{
-    for (const auto& [at, cell] : level.cells)
-        if (isTarget(cell) && covers.staysForGood(at))
-            failUnder(source, at, *lastingCoverOf(cell), target);
-}
-
-/// The ice under a cover that stays for good goes round with it, while the sea animal stays where it is. Refuses an
-/// animal over which such ice lies after every move, as when one round lies within the animal's cells, or when such
-/// ice fills a round that passes it. Where one cell lies on a belt and a link, it cannot say.
-void checkSeaIce(const Level& level, const LastingCovers& covers, const Json& source)
-{
-    const auto isHeldIce = [&](IntCoord at) {
-        return level.cells.at(at).hasAny(family::kIce) && covers.staysForGood(at);
-    };
-    for (const auto& [at, cell] : level.cells) {
-        if (cell.seaAnimal == 0 || !isHeldIce(at))
-            continue;
-        const std::vector<IntCoord> round = covers.roundOf(at);
-        const auto isOverAnimalAfter = [&](size_t moves) {
-            for (size_t index = 0; index < round.size(); ++index)
-                if (isHeldIce(round[index]) &&
-                    level.cells.at(round[(index + moves) % round.size()]).seaAnimal == cell.seaAnimal)
-                    return true;
-            return false;
-        };
-        if (!round.empty() && std::ranges::all_of(std::views::iota(size_t{0}, round.size()), isOverAnimalAfter))
-            failUnder(source, at, *lastingCoverOf(cell), "the ice",
-                      ", and such ice lies over the sea animal after every move");
-    }
-}
-
 bool dropsAny(const Level& level, const family::Tiles& items)
 {
     return std::ranges::any_of(level.drops,
                                [&](const Level::Drop& drop) { return std::ranges::count(items, drop.item); });
 }
 
-/// The most that the level can ever give towards an order.
-int supplyOf(const Level& level, const LastingCovers& covers, OrderKey order)
+/// The most that the level can ever give towards an order. Whether play reaches it, under covers or behind them, the
+/// games of the bot tell.
+int supplyOf(const Level& level, OrderKey order)
 {
     const auto endlessWith = [&](const family::Tiles& sources) {
         return level.count(sources) > 0 || dropsAny(level, sources) ? kEndless : 0;
     };
+    // A ripe dandelion turns animals into what it covers.
     const auto copiable = [&](const family::Tiles& items) {
         const bool isSown = std::ranges::any_of(
             level.cells, [&](const auto& entry) { return entry.second.has(Dandelion) && entry.second.hasAny(items); });
@@ -131,14 +99,9 @@ int supplyOf(const Level& level, const LastingCovers& covers, OrderKey order)
         level.cells, [](const auto& entry) { return entry.second.special == AnimalTypeConfig::Butterfly; });
     const int butterflies = hasButterfly ? kEndless : 0;
     const int gold = level.count({GoldFloor});
-    const int goldless = int(level.cells.size()) - gold -
-                         lastingCount(level, covers, [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
-    const auto isHoneyJar = [&](const auto& entry) {
-        return entry.second.has(HoneyJar) && !covers.staysForGood(entry.first);
-    };
-    const bool makesHoney = std::ranges::any_of(level.cells, isHoneyJar) || dropsAny(level, {HoneyJar});
-    const int puddles = level.count({HoneyPuddle}) -
-                        lastingCount(level, covers, [](const Level::Cell& cell) { return cell.has(HoneyPuddle); });
+    // A honey jar breaks once, into one puddle.
+    const int jars = copiable({HoneyJar});
+    const int honey = jars == kEndless ? kEndless : jars + level.count({HoneyPuddle});
     const std::pair<OrderKey, int> supplies[] = {
         {orders::kButterfly, butterflies},
         {orders::kButterflyButterfly, butterflies},
@@ -149,50 +112,46 @@ int supplyOf(const Level& level, const LastingCovers& covers, OrderKey order)
         {orders::kVenom, endlessWith({Venom, Octopus})},
         {orders::kGreyFurball, level.count({GreyFurball})},
         {orders::kBrownFurball, level.count({BrownFurball})},
-        {orders::kGold, gold > 0 ? goldless : 0},
+        {orders::kGold, gold > 0 ? int(level.cells.size()) - gold : 0},
         {orders::kRafflesia, level.count({Rafflesia1})},
-        {orders::kHoney, makesHoney ? kEndless : puddles},
+        {orders::kHoney, honey},
     };
     const auto supply = std::ranges::find(supplies, order, &std::pair<OrderKey, int>::first);
     return supply == std::end(supplies) ? kEndless : supply->second;
 }
 
-void checkOrders(const Level& level, const LastingCovers& covers, const Json& source)
+void checkOrders(const Level& level, const Json& source)
 {
     const Json list = source["orders"];
     if (level.orders.empty() || level.orders.size() > kMostTargets)
         list.fail("the panel shows one to four targets");
     if (level.count({GoldFloor}) > 0 && !list.has(nameOf(orders::kGold)))
         list.fail("gold floors need the order \"gold\"");
-    for (const GameItemOrderData& order : level.orders) {
-        if (order.key() == orders::kGold && order.count == 0)
-            checkUncovered(level, covers, source, "the gold that \"all\" asks for",
-                           [](const Level::Cell& cell) { return !cell.has(GoldFloor); });
-        if (const int supply = supplyOf(level, covers, order.key()); supply < std::max(order.count, 1))
+    for (const GameItemOrderData& order : level.orders)
+        if (const int supply = supplyOf(level, order.key()); supply < std::max(order.count, 1))
             list[nameOf(order.key())].fail("the level has only " + std::to_string(supply));
-    }
 }
 
-/// A rabbit needs one exit that it can reach, and a ripe dandelion over a rabbit sows more. An exit stays where it is,
-/// and is closed for good where each cell of its ring or loop holds a cover that stays for good, so one always lies on
-/// it.
-void checkRabbits(const Level& level, const LastingCovers& covers, const Json& source)
+/// A rabbit needs an exit, and a ripe dandelion over a rabbit sows more.
+void checkRabbits(const Level& level, const Json& source)
 {
-    const auto isExit = [](const auto& entry) { return entry.second.has(DropExit); };
-    const auto exit = std::ranges::find_if(level.cells, isExit);
-    if (exit == level.cells.end())
+    if (level.count({DropExit}) == 0)
         gridOf(source, "floors").fail("the rabbits have no exit");
-    const auto isClosed = [&](const auto& entry) {
-        return !isExit(entry) || std::ranges::all_of(covers.pathOf(entry.first),
-                                                     [&](IntCoord passed) { return covers.staysForGood(passed); });
-    };
-    if (std::ranges::all_of(level.cells, isClosed))
-        failUnder(source, exit->first, *lastingCoverOf(exit->second), "the rabbits' exit",
-                  ", and the rabbits have no other");
     const bool isSown = std::ranges::any_of(
         level.cells, [](const auto& entry) { return entry.second.has(Dandelion) && entry.second.has(Ingredient); });
     if (level.count({Ingredient}) < level.rabbits.total && level.count({Producer, IngredientProducer}) == 0 && !isSown)
         source["rabbits"].fail("no producer makes them");
+}
+
+/// Only the rabbits' mode takes a rabbit at an exit, so elsewhere a rabbit would stay on the board for good.
+void checkNoRabbits(const Level& level, const Json& source)
+{
+    for (const auto& [at, cell] : level.cells) {
+        if (cell.has(Ingredient))
+            TextGrid::failAt(source["items"], at, "only the mode \"rabbits\" has rabbits");
+        if (cell.has(DropExit))
+            TextGrid::failAt(source["floors"], at, "only the mode \"rabbits\" has exits");
+    }
 }
 
 /// The rows below the board move up onto it as its ground is dug away. Its outline and its producers stay where they
@@ -216,15 +175,13 @@ void checkDeepField(const Level& level, const Json& source)
                                  "a dig field deeper than the board has its holes in whole columns, since it moves up");
 }
 
-void checkJewels(const Level& level, const LastingCovers& covers, const Json& source)
+void checkJewels(const Level& level, const Json& source)
 {
     if (level.count(family::kJewels) == 0)
         source["items"].fail("there is no jewel to dig for");
     for (const auto& [at, cell] : level.cells)
         if (at.row >= kBoardRows && cell.hasAny(family::kJewels))
             TextGrid::failAt(source["items"], at, "the jewel lies below the board, where the target does not count it");
-    checkUncovered(level, covers, source, "the jewel",
-                   [](const Level::Cell& cell) { return cell.hasAny(family::kJewels); });
     checkDeepField(level, source);
 }
 
@@ -236,20 +193,15 @@ void checkTargets(const Level& level, const Json& source)
     const bool hasSea = std::ranges::any_of(level.cells, [](const auto& entry) { return entry.second.seaShape > 0; });
     if (hasSea != (level.mode == GameModeId::SeaOrder))
         gridOf(source, "sea").fail("the mode \"sea\" needs sea animals, and the others cannot have them");
-    // Every ice of an ice level must go, and of a sea level that over the animals.
-    const LastingCovers covers(level);
-    if (level.mode == GameModeId::LightUp)
-        checkUncovered(level, covers, source, "the ice",
-                       [](const Level::Cell& cell) { return cell.hasAny(family::kIce); });
-    else if (level.mode == GameModeId::SeaOrder)
-        checkSeaIce(level, covers, source);
 
     if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
-        checkOrders(level, covers, source);
-    else if (level.mode == GameModeId::DropDown)
-        checkRabbits(level, covers, source);
-    else if (level.mode == GameModeId::DigMove)
-        checkJewels(level, covers, source);
+        checkOrders(level, source);
+    if (level.mode == GameModeId::DropDown)
+        checkRabbits(level, source);
+    else
+        checkNoRabbits(level, source);
+    if (level.mode == GameModeId::DigMove)
+        checkJewels(level, source);
 }
 
 } // namespace
@@ -258,6 +210,7 @@ void checkLevel(const Level& level, const Json& source)
 {
     checkProducers(level, source);
     checkPortals(level, source);
+    checkBelts(level, source);
     checkEggs(level, source);
     checkTargets(level, source);
 }

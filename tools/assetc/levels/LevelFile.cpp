@@ -58,6 +58,9 @@ public:
         writeMaps();
         writeWays();
         writeRules();
+        // For the tools that play the level, to name a cell as its source does.
+        _out.key("gridOrigin");
+        array(std::array{_origin.row, _origin.col}, [this](int number) { _out.Int(number); });
         _out.EndObject();
         _out.EndObject();
         return _out.finished();

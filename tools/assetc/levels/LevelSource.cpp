@@ -10,42 +10,11 @@ namespace {
 constexpr int kFewestColours = 3;
 constexpr size_t kStarCount = 3;
 
-template <class Value>
-struct Named {
-    std::string_view name;
-    Value value;
-};
-
 /// The game's other modes have no limit, and never end.
 constexpr Named<GameModeId> kModes[] = {
     {"score", GameModeId::ClassicMoves}, {"timed", GameModeId::Classic}, {"rabbits", GameModeId::DropDown},
     {"ice", GameModeId::LightUp},        {"dig", GameModeId::DigMove},   {"order", GameModeId::Order},
     {"sea", GameModeId::SeaOrder},       {"boss", GameModeId::Boss},
-};
-
-/// Beside the colours, these are all that a rule counts and that have an icon.
-constexpr Named<OrderKey> kOrders[] = {
-    {"line", orders::kLine},
-    {"wrap", orders::kWrap},
-    {"colourBomb", orders::kColorBomb},
-    {"butterfly", orders::kButterfly},
-    {"line+line", orders::kLineLine},
-    {"wrap+line", orders::kWrapLine},
-    {"colourBomb+line", orders::kColorBombLine},
-    {"wrap+wrap", orders::kWrapWrap},
-    {"colourBomb+wrap", orders::kColorBombWrap},
-    {"colourBomb+colourBomb", orders::kColorBombColorBomb},
-    {"butterfly+butterfly", orders::kButterflyButterfly},
-    {"wrap+butterfly", orders::kWrapButterfly},
-    {"line+butterfly", orders::kLineButterfly},
-    {"rock", orders::kSnow},
-    {"notebook", orders::kCoin},
-    {"venom", orders::kVenom},
-    {"furball", orders::kGreyFurball},
-    {"brownFurball", orders::kBrownFurball},
-    {"gold", orders::kGold},
-    {"flower", orders::kRafflesia},
-    {"honey", orders::kHoney},
 };
 
 constexpr Named<TileConst> kDrops[] = {
@@ -100,7 +69,7 @@ void readOrders(Level& level, const Json& list)
     for (const auto& [name, count] : list.members()) {
         const auto colour = findColour(level, name);
         const OrderKey key =
-            colour ? orders::animal(*colour) : choose(kOrders, name, count, "a colour of the level or one of");
+            colour ? orders::animal(*colour) : choose(kOrderNames, name, count, "a colour of the level or one of");
         // The game reads a count of 0 as all the cells that are not gold yet.
         const bool isWholeBoard = key == orders::kGold && count.isString() && count.choice({"all"}) == 0;
         level.orders.push_back(GameItemOrderData::of(key, isWholeBoard ? 0 : count.integer(1)));
@@ -163,13 +132,6 @@ Level readLevel(const Json& source, int number)
     readBoard(level, source);
     checkLevel(level, source);
     return level;
-}
-
-std::string nameOf(OrderKey order)
-{
-    if (order.kind == GameItemOrderType::Animal)
-        return nameOf(AnimalTypeConfig(order.subKind));
-    return std::string(std::ranges::find(kOrders, order, &Named<OrderKey>::value)->name);
 }
 
 } // namespace assetc

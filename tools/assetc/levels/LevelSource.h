@@ -8,7 +8,4 @@ namespace assetc {
 /// Reads a level in the format of docs/levels.md, and refuses one that cannot work.
 Level readLevel(const Json& source, int number);
 
-/// The name of an order in a source.
-std::string nameOf(OrderKey order);
-
 } // namespace assetc

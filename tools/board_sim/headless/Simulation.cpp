@@ -5,8 +5,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tools/board_sim/headless/SeedSearch.h"
+#include "tools/board_sim/headless/UndoneTargets.h"
 #include "tools/board_sim/play/InvariantChecker.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -46,6 +48,16 @@ Simulation::Result Simulation::run(const LevelConfig& config, const Options& opt
     return simulation._result;
 }
 
+std::vector<std::string> Simulation::Result::undoneLines() const
+{
+    std::vector<std::pair<std::string, int>> targets(undone.begin(), undone.end());
+    std::ranges::stable_sort(targets, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<std::string> lines;
+    for (const auto& [target, games] : targets)
+        lines.push_back(engine::format("%s: left in %d of %d lost games", target.c_str(), games, lost));
+    return lines;
+}
+
 std::vector<std::string> Simulation::restFaults(const std::vector<const LevelConfig*>& levels)
 {
     const auto play = [&](size_t level, int seed) {
@@ -80,6 +92,8 @@ void Simulation::play(const LevelConfig& config, int seed)
         _result.winningScores.push_back(game.board().score);
     } else {
         ++_result.lost;
+        for (const std::string& target : undoneTargets(game.board(), config))
+            ++_result.undone[target];
     }
     addToDigest(game);
     ++_result.games;

@@ -4,6 +4,7 @@
 #include "tools/board_sim/play/Bot.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
         int64_t frames = 0;
         std::vector<int> winningScores;
         uint64_t digest = 0xcbf29ce484222325; ///< FNV-1a of the board at every rest
+        /// Of each target that lost games left undone, in the words of the level's source, how many of them did.
+        std::map<std::string, int> undone;
+
+        /// A line for each undone target, the most often undone first: "ice at row 1, column 3: left in 100 of 100
+        /// lost games".
+        std::vector<std::string> undoneLines() const;
     };
 
     static Result run(const LevelConfig& config, const Options& options);
