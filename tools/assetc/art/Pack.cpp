@@ -49,8 +49,9 @@ public:
         writeSheets();
         for (const Element& skeleton : _skeletons)
             _used.merge(compileSkeleton(_step, skeleton, _page));
+        const SkeletonAnimations skeletons = _maps.empty() ? SkeletonAnimations() : skeletonsOfAllPacks();
         for (const Element& map : _maps)
-            _used.merge(compileTileMap(_step, map, _defs, _page));
+            _used.merge(compileTileMap(_step, map, _defs, _page, skeletons));
         rejectUnusedPictures();
     }
 
@@ -58,13 +59,35 @@ public:
     {
         _settings.ignoreUnknownKeys();
         readSources();
-        for (const Element& skeleton : _skeletons)
-            files.emplace(skeleton.text("name"), positionsOf("animation", skeleton));
+        addSkeletonsTo(files);
         for (const Element& clip : _clips)
             files.emplace(clip.text("name"), positionsOf("action", clip));
     }
 
 private:
+    void addSkeletonsTo(SkeletonAnimations& skeletons) const
+    {
+        for (const Element& skeleton : _skeletons)
+            skeletons.emplace(skeleton.text("name"), positionsOf("animation", skeleton));
+    }
+
+    /// This pack's own, which it has read, and those of the others, read without a check that they run themselves.
+    SkeletonAnimations skeletonsOfAllPacks()
+    {
+        SkeletonAnimations skeletons;
+        for (const std::string& settingsFile : _step.list("art/*/pack.json")) {
+            if (folderOf(settingsFile) == _folder) {
+                addSkeletonsTo(skeletons);
+                continue;
+            }
+            Pack other(_step, settingsFile);
+            other._settings.ignoreUnknownKeys();
+            other.readSources();
+            other.addSkeletonsTo(skeletons);
+        }
+        return skeletons;
+    }
+
     void readSources()
     {
         Expander expander(_typeface);
@@ -84,8 +107,12 @@ private:
     std::vector<Element> readFolder(const std::string& folder, Expander& expander)
     {
         std::vector<Element> files;
-        for (const std::string& path : _step.list(folder + "*.svg"))
-            expander.takeDefinitions(files.emplace_back(Element::parse(_step.read(path), path)));
+        for (const std::string& path : _step.list(folder + "*.svg")) {
+            Element& file = files.emplace_back(Element::parse(_step.read(path), path));
+            if (file.tag != "svg")
+                file.fail("a file of an art pack is one <svg> element, which holds the rest");
+            expander.takeDefinitions(file);
+        }
         return files;
     }
 

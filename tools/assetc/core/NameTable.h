@@ -14,6 +14,7 @@ public:
 
     void add(const std::string& name, int id) { _ids.emplace(name, id); }
     bool contains(const std::string& name) const { return _ids.contains(name); }
+    std::size_t size() const { return _ids.size(); }
 
     /// Fails `where`, a Json or an Element, for an unknown name.
     int idOf(const std::string& name, const auto& where) const
