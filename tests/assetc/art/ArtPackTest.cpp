@@ -165,6 +165,18 @@ TEST_F(ArtPack, MistakesNameTheirLineAndReason)
         EXPECT_THAT(compile(markup), ElementsAre(HasSubstr("art/p/a.svg: line 2: " + error)));
 }
 
+TEST_F(ArtPack, PackSettingsAndClipNamesNameTheirFiles)
+{
+    EXPECT_THAT(compile(R"(<picture name="a" box="9 9"/>)", R"({"pixelsPerUnit": 1e9, "sheets": {"s.plist": ""}})"),
+                ElementsAre(HasSubstr("art/p/pack.json: pixelsPerUnit: must be above 0 and at most 16")));
+    const std::string clip = R"(<svg><clip name="c" box="9 9"><picture name="a" box="9 9"/>
+        <action><step><show picture="a"/></step></action></clip></svg>)";
+    folder.write("in/art/p/b.svg", clip);
+    EXPECT_THAT(
+        compileFile(clip),
+        ElementsAre(HasSubstr("art/p/b.svg: line 1: <clip>: name: \"c\" is also the clip of art/p/a.svg: line 1")));
+}
+
 TEST_F(ArtPack, AFileIsOneSvgElement)
 {
     const std::pair<std::string, std::string> cases[] = {

@@ -9,12 +9,16 @@
 #include "tools/assetc/markup/Expander.h"
 #include "tools/assetc/markup/Typeface.h"
 
+#include <algorithm>
+
 namespace assetc {
 namespace {
 
 constexpr const char* kSharedFolder = "art/shared/";
 constexpr const char* kTypefaceFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr double kDefaultPixelsPerUnit = 2;
+/// Beyond this, a board cell alone would be more than 1000 pixels wide.
+constexpr double kMostPixelsPerUnit = 16;
 
 NameTable positionsOf(std::string_view tag, const Element& file)
 {
@@ -34,6 +38,8 @@ public:
     {
         _page.path = "pages/" + split(_folder, "/").back() + ".png";
         _page.pixelsPerUnit = _settings.number("pixelsPerUnit", kDefaultPixelsPerUnit);
+        if (!(_page.pixelsPerUnit > 0 && _page.pixelsPerUnit <= kMostPixelsPerUnit))
+            _settings["pixelsPerUnit"].fail("must be above 0 and at most " + formatNumber(kMostPixelsPerUnit));
     }
 
     void compile()
@@ -125,7 +131,7 @@ private:
         else if (element.tag == "skeleton")
             _skeletons.push_back(std::move(element));
         else if (element.tag == "clip")
-            _clips.push_back(std::move(element));
+            addClip(std::move(element));
         else if (element.tag == "map")
             _maps.push_back(std::move(element));
         else if (element.tag == "font")
@@ -133,6 +139,15 @@ private:
         else
             element.fail(
                 "only <picture>, <skeleton>, <clip>, <map>, <font> and definitions stand at the top of a file");
+    }
+
+    void addClip(Element clip)
+    {
+        const std::string& name = clip.text("name");
+        if (const auto other = std::ranges::find(_clips, name, [](const Element& other) { return other.text("name"); });
+            other != _clips.end())
+            clip.fail("name: \"" + name + "\" is also the clip of " + other->where);
+        _clips.push_back(std::move(clip));
     }
 
     void drawPicture(const Element& picture)
