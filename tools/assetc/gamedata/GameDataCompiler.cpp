@@ -141,7 +141,7 @@ private:
     {
         const auto actions = _actionsByFile.find(file);
         if (!action.isString())
-            return action.integer(0, actions == _actionsByFile.end() ? INT16_MAX : int(actions->second.size()) - 1);
+            return action.integer(0, actions == _actionsByFile.end() ? INT16_MAX : actions->second.count() - 1);
         if (actions == _actionsByFile.end())
             action.fail("must be a number, as \"" + file + "\" is in no pack of art/");
         return actions->second.idOf(action);
