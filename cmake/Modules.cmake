@@ -145,6 +145,15 @@ function(tarnaby_fresh_state program)
     endwhile()
 endfunction()
 
+# Gives `target` the text of the desktop's --help, host/desktop/usage.txt, as the string literal "HostUsage.inc".
+function(tarnaby_usage_text target)
+    set(file ${PROJECT_SOURCE_DIR}/host/desktop/usage.txt)
+    file(READ ${file} text)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/usage/HostUsage.inc CONTENT "R\"(${text})\"\n" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/usage)
+endfunction()
+
 set(TARNABY_TEST_SEED 1229 CACHE STRING "The seed with which each test program shuffles its cases")
 
 # tarnaby_tests(<name> FOLDERS <folder>... LINK <library>... [NEEDS <target>...])

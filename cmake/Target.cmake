@@ -90,6 +90,7 @@ list(FILTER host_sources EXCLUDE REGEX "/(main|Play)\\.cpp$")
 add_library(desktop_host STATIC ${host_sources})
 target_link_libraries(desktop_host PUBLIC tarnaby_library offscreen_context)
 target_compile_definitions(desktop_host PUBLIC TARNABY_VERSION="${PROJECT_VERSION}")
+tarnaby_usage_text(desktop_host)
 add_custom_target(resources) # read from the native build
 add_subdirectory(tools/drive)
 # It finds the native build's resources beside its own folder, as it does there.

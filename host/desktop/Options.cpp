@@ -92,17 +92,10 @@ Options Options::parse(std::span<const std::string_view> arguments, SaveDefault 
 
 const char* Options::usage()
 {
-    return R"(usage: tarnaby [options]
-
-  --size WxH       the size of the window in pixels (default: 720x1280, or less to fit the desktop)
-  --assets DIR     the game's resources (default: Resources, beside the program's folder)
-  --save-dir DIR   where progress is kept (default: tarnaby in $XDG_DATA_HOME or ~/.local/share)
-  --report-url URL the server that level events are reported to (default: none, and nothing is sent)
-  --version        prints the version
-  --help           prints this text
-
-The mouse is a finger, and Escape is the back key.
-)";
+    // The text is also what ./play prints, without a build.
+    return
+#include "HostUsage.inc"
+        ;
 }
 
 } // namespace host

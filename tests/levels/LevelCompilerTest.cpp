@@ -266,4 +266,11 @@ TEST_F(LevelCompiler, RefusesAGapInTheNumbers)
     EXPECT_THAT(assets.tryCompile(), ElementsAre(HasSubstr("levels/03-three.json: the name must begin with")));
 }
 
+TEST_F(LevelCompiler, NamesBothLevelsOfOneNumber)
+{
+    assets.source("levels/01-one.json", sourceWith({})).source("levels/01-again.json", sourceWith({}));
+    EXPECT_THAT(assets.tryCompile(),
+                ElementsAre(HasSubstr("levels/01-one.json: has the number 1, as levels/01-again.json has")));
+}
+
 } // namespace

@@ -32,6 +32,7 @@ Node* makeCell(Node* node, const Rect& area)
 
 void ContactSheet::add(const std::string& caption, const std::vector<Node*>& nodes, const Rect& area)
 {
+    ++_count;
     const Size cellSize = area.size * _zoom;
     const float stride = cellSize.width + 1;
     Label* label = Label::createWithSystemFont(caption, kCaptionSize);

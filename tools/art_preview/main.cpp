@@ -2,15 +2,88 @@
 #include "tools/art_preview/ContactSheet.h"
 #include "tools/art_preview/Subjects.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: art-preview [--zoom Z] [--moments N] RESOURCES OUT.png SUBJECT...\n"
-    "  SUBJECT is SHEET.plist[:FILTER], SKELETON[:FILTER] or FONT.fnt[:TEXT], in RESOURCES\n";
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: art-preview [--zoom Z] [--moments N] RESOURCES OUT.png SUBJECT...\n"
+                               "  SUBJECT is SHEET.plist[:FILTER], SKELETON[:FILTER] or FONT.fnt[:TEXT], in RESOURCES\n"
+                               "  Z is from 0.1 to 16 (1), N from 1 to 100 (6); OUT lies outside RESOURCES\n";
+constexpr double kLeastZoom = 0.1;
+constexpr double kMostZoom = 16;
 constexpr int kDefaultMoments = 6;
+constexpr int kMostMoments = 100;
+
+/// What the command line asks for. A mistake throws std::invalid_argument, which names it.
+struct Request {
+    float zoom = 1;
+    int moments = kDefaultMoments;
+    std::string resources;
+    std::string out;
+    std::vector<std::string> subjects;
+};
+
+double numberOf(const std::string& option, const char* text, double least, double most)
+{
+    double value = 0;
+    const char* end = text + std::char_traits<char>::length(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value < least || value > most) {
+        std::ostringstream range;
+        range << least << " to " << most;
+        throw std::invalid_argument(option + " wants a number from " + range.str() + ", not '" + text + "'");
+    }
+    return value;
+}
+
+/// Whether `path` is `folder` or lies below it, as far as the files that exist tell.
+bool liesIn(const fs::path& path, const fs::path& folder)
+{
+    const fs::path inside = fs::weakly_canonical(path);
+    const fs::path root = fs::weakly_canonical(folder);
+    return std::mismatch(root.begin(), root.end(), inside.begin(), inside.end()).first == root.end();
+}
+
+Request parse(std::span<char*> arguments)
+{
+    Request request;
+    std::vector<std::string> plain;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            plain.push_back(argument);
+            continue;
+        }
+        if (argument != "--zoom" && argument != "--moments")
+            throw std::invalid_argument("unknown option " + argument);
+        if (++i == arguments.size())
+            throw std::invalid_argument(argument + " needs a value");
+        if (argument == "--zoom")
+            request.zoom = float(numberOf(argument, arguments[i], kLeastZoom, kMostZoom));
+        else if (const double moments = numberOf(argument, arguments[i], 1, kMostMoments);
+                 moments == std::floor(moments))
+            request.moments = int(moments);
+        else
+            throw std::invalid_argument("--moments wants a whole number, not '" + std::string(arguments[i]) + "'");
+    }
+    if (plain.size() < 3)
+        throw std::invalid_argument("RESOURCES, OUT.png and a SUBJECT are needed");
+    request.resources = plain[0];
+    request.out = fs::absolute(plain[1]);
+    request.subjects.assign(plain.begin() + 2, plain.end());
+    if (!request.out.ends_with(".png"))
+        throw std::invalid_argument("OUT must end in .png, not " + plain[1]);
+    if (liesIn(request.out, request.resources))
+        throw std::invalid_argument("OUT must lie outside the resources, which " + plain[1] + " does not");
+    return request;
+}
 
 bool addSubject(ContactSheet& sheet, const std::string& subject, int moments)
 {
@@ -25,36 +98,31 @@ bool addSubject(ContactSheet& sheet, const std::string& subject, int moments)
 
 int main(int argc, char** argv)
 {
-    std::span<char*> arguments(argv + 1, argv + argc);
-    const auto takeOption = [&](std::string_view name, auto& value) {
-        if (arguments.size() < 2 || arguments[0] != name)
-            return false;
-        value = std::atof(arguments[1]);
-        arguments = arguments.subspan(2);
-        return true;
-    };
-    float zoom = 1;
-    int moments = kDefaultMoments;
-    while (takeOption("--zoom", zoom) || takeOption("--moments", moments)) {
-    }
-    if (arguments.size() < 3 || zoom <= 0 || moments < 1) {
-        std::cerr << kUsage;
+    Request request;
+    try {
+        request = parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "art-preview: " << mistake.what() << '\n' << kUsage;
         return 2;
     }
 
     // The asset root is where the engine's relative paths lead, and OUT is not one of its assets.
-    const std::string out = std::filesystem::absolute(arguments[1]);
-    engine::FileUtils::setAssetRoot(arguments[0]);
-    ContactSheet sheet(zoom);
-    for (const char* subject : arguments.subspan(2)) {
-        if (!addSubject(sheet, subject, moments)) {
-            std::cerr << "art-preview: cannot draw " << subject << " from " << arguments[0] << '\n';
+    engine::FileUtils::setAssetRoot(request.resources);
+    ContactSheet sheet(request.zoom);
+    for (const std::string& subject : request.subjects) {
+        const int before = sheet.count();
+        if (!addSubject(sheet, subject, request.moments)) {
+            std::cerr << "art-preview: cannot draw " << subject << " from " << request.resources << '\n';
+            return 1;
+        }
+        if (sheet.count() == before) {
+            std::cerr << "art-preview: nothing of " << subject << " matches, so there is nothing to draw\n";
             return 1;
         }
     }
     const auto image = sheet.draw();
-    if (!image || !image->savePng(out)) {
-        std::cerr << "art-preview: cannot write " << out << '\n';
+    if (!image || !image->savePng(request.out)) {
+        std::cerr << "art-preview: cannot write " << request.out << '\n';
         return 1;
     }
     return 0;

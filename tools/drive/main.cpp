@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -36,6 +37,14 @@ int takeSeed(Arguments& arguments)
 void play(Arguments arguments)
 {
     const std::string path(arguments.back());
+    if (path.starts_with("--")) {
+        // An option that lacks its value, or one that is complete with no script after it.
+        takeSeed(arguments);
+        host::Options::parse(arguments, host::Options::SaveDefault::Nowhere);
+        throw std::runtime_error("SCRIPT is missing: a file, or - for standard input");
+    }
+    if (std::filesystem::is_directory(path))
+        throw std::runtime_error("SCRIPT is a file, or - for standard input, and " + path + " is a folder");
     arguments.pop_back();
     const int seed = takeSeed(arguments);
     const host::Options options = host::Options::parse(arguments, host::Options::SaveDefault::Nowhere);

@@ -19,8 +19,12 @@ namespace {
 struct ArtPack : test::GLStage {
     std::vector<std::string> compile(const std::string& markup, const std::string& settings = "{}")
     {
+        return compileFile("<svg>\n" + markup + "</svg>", settings);
+    }
+    std::vector<std::string> compileFile(const std::string& svg, const std::string& settings = "{}")
+    {
         folder.write("in/art/p/pack.json", settings);
-        folder.write("in/art/p/a.svg", "<svg>\n" + markup + "</svg>");
+        folder.write("in/art/p/a.svg", svg);
         FileUtils::setAssetRoot(folder.path("out"));
         return assetc::build(assetc::compilers(), {folder.path("in"), folder.path("out")}).errors;
     }
@@ -159,6 +163,30 @@ TEST_F(ArtPack, MistakesNameTheirLineAndReason)
     };
     for (const auto& [markup, error] : cases)
         EXPECT_THAT(compile(markup), ElementsAre(HasSubstr("art/p/a.svg: line 2: " + error)));
+}
+
+TEST_F(ArtPack, PackSettingsAndClipNamesNameTheirFiles)
+{
+    EXPECT_THAT(compile(R"(<picture name="a" box="9 9"/>)", R"({"pixelsPerUnit": 1e9, "sheets": {"s.plist": ""}})"),
+                ElementsAre(HasSubstr("art/p/pack.json: pixelsPerUnit: must be above 0 and at most 16")));
+    const std::string clip = R"(<svg><clip name="c" box="9 9"><picture name="a" box="9 9"/>
+        <action><step><show picture="a"/></step></action></clip></svg>)";
+    folder.write("in/art/p/b.svg", clip);
+    EXPECT_THAT(
+        compileFile(clip),
+        ElementsAre(HasSubstr("art/p/b.svg: line 1: <clip>: name: \"c\" is also the clip of art/p/a.svg: line 1")));
+}
+
+TEST_F(ArtPack, AFileIsOneSvgElement)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<picture name="a" box="9 9"><rect width="4" height="4"/></picture>)",
+         "line 1: <picture>: a file of an art pack is one <svg> element, which holds the rest"},
+        {"<svg/>\n<picture name=\"a\" box=\"9 9\"/>",
+         "line 2: <picture>: stands beside <svg>, and a file has one root"},
+    };
+    for (const auto& [svg, error] : cases)
+        EXPECT_THAT(compileFile(svg), ElementsAre(HasSubstr("art/p/a.svg: " + error)));
 }
 
 } // namespace

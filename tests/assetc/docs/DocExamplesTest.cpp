@@ -1,10 +1,11 @@
-// The files that docs/ shows how to add, compiled as they stand there, together with the shipped assets. An example is
-// the fenced block after a line "<!-- compiled as assets/PATH -->". A level takes the next number, whatever its name
-// says, and what is written for the top level of an art pack's SVG file is put into one.
+// The files that docs/ shows how to add, compiled exactly as they stand there, together with the shipped assets. An
+// example is the fenced block after a line "<!-- compiled as assets/PATH -->". A level takes the next number, whatever
+// its name says. An example that a contributor has already saved at its path is no clash.
 
 #include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
 #include "tools/assetc/Compilers.h"
+#include "tools/assetc/core/Files.h"
 
 #include <gmock/gmock.h>
 
@@ -61,12 +62,6 @@ std::string placeOf(const Example& example, const fs::path& assets)
     return "levels/" + std::to_string(levels + 1) + name.substr(name.find('-'));
 }
 
-std::string contentOf(const Example& example)
-{
-    const bool isPackFragment = example.path.ends_with(".svg") && !example.text.starts_with("<svg");
-    return isPackFragment ? "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + example.text + "</svg>\n" : example.text;
-}
-
 bool matches(const std::string& pattern, const std::string& path)
 {
     return fnmatch(pattern.c_str(), path.c_str(), 0) == 0;
@@ -110,11 +105,15 @@ TEST(DocExamples, CompileWithTheShippedAssets)
     std::vector<std::string> places;
     for (const Example& example : examples) {
         const std::string& place = places.emplace_back(placeOf(example, assets));
-        EXPECT_FALSE(fs::exists(assets / place)) << example.where << " would replace assets/" << place;
-        folder.write("assets/" + place, contentOf(example));
+        const auto saved = assetc::readFile(assets / place);
+        const bool clashes = saved && *saved != example.text;
+        EXPECT_FALSE(clashes) << example.where << " would replace assets/" << place;
+        folder.write("assets/" + place, example.text);
     }
     std::deque<std::string> patterns;
-    const auto report = assetc::build(compilersOf(places, patterns), {assets, folder.path("out"), "test"});
+    // What the compilers that do not run here make is what they made of the shipped assets.
+    const auto report = assetc::build(compilersOf(places, patterns), {assets, folder.path("out"), "test",
+                                                                      assetc::listFiles(test::buildPath("Resources"))});
     EXPECT_THAT(report.errors, IsEmpty());
 }
 

@@ -14,6 +14,7 @@ public:
     {
         assets.source("actions/a.json", R"({"pop": {"id": 7, "run": "show"}})")
             .source("scene/a.json", R"({"animations": ["ui", "clip"]})")
+            .source("files/ANIMATION/clip.actor", "a clip of no pack")
             .source("art/ui/pack.json", "{}")
             .source("art/ui/ui.svg", R"(<svg><skeleton name="ui"><bone name="root"/>
                 <animation name="idle" duration="1"/><animation name="lit" duration="1"/></skeleton></svg>)")

@@ -39,13 +39,15 @@ TEST(EmitterSource, OwnKeysComeFirstThenTemplatesThenTheGroups)
 
 TEST(EmitterSource, MistakesNameTheirKey)
 {
-    for (const auto& [keys, message] : {std::pair{R"("like": "dash")", "like: no such template"},
-                                        {R"("like": "knot")", "like itself"},
-                                        {R"("picture": "ball")", "size"},
-                                        {R"("like": "dot", "color": "#12345g")", "color: expected a colour"},
-                                        {R"("like": "dot", "alpha": {"0": 1, "50": 2})", "alpha: a curve runs"},
-                                        {R"("like": "dot", "alpha": {"0": 1, "x": 2})", "rising order"},
-                                        {R"("like": "dot", "emit": "forever", "delay": 1)", "delay: "}})
+    for (const auto& [keys, message] :
+         {std::pair{R"("like": "dash")", "like: no such template"},
+          {R"("like": "knot")", "like itself"},
+          {R"("picture": "ball")", "size"},
+          {R"("like": "dot", "color": "#12345g")", "color: expected a colour"},
+          {R"("like": "dot", "alpha": {"0": 1, "50": 2})", "alpha: a curve runs"},
+          {R"("like": "dot", "alpha": {"0": 1, "x": 2})", "rising order"},
+          {R"("like": "dot", "emit": "forever", "delay": 1)", "delay: "},
+          {R"("like": "dot", "emit": "always")", R"(emit: must be "once", a number of seconds or "forever")"}})
         EXPECT_THAT([&] { compile(keys); }, testing::ThrowsMessage<SourceError>(HasSubstr(message)));
 }
 

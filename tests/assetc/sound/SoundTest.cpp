@@ -74,6 +74,7 @@ TEST(Notation, MistakesNameTheirFileKeyAndWord)
                                         {"c", "expected a number"},
                                         {"c4:0", "above 0"},
                                         {"c4?", "cannot read its end"},
+                                        {"c5*1000000000", "\"c5*1000000000\": plays from 1 to 256 times"},
                                         {"c4 d4 |", "\"d4\": the bar"},
                                         {"$tune", "no such phrase"},
                                         {"$again", "contains itself"}}) {
@@ -95,6 +96,7 @@ TEST(Score, NumbersOutsideTheirRangesNameTheirFileAndKey)
         {R"("notes": "c4", "pan": -1.5)", "tracks[0].pan: must be from -1"},
         {R"("notes": "c4", "level": -0.5)", "tracks[0].level: must not be negative"},
         {R"("notes": "c4@-1")", "tracks[0].notes: \"c4@-1\": a strength must not be negative"},
+        {R"("notes": "c4:99999999")", "tracks[0].notes: last 5000000 s, beyond the limit of 600 s"},
     };
     for (const auto& [key, reason] : cases) {
         const std::string json = R"({"tracks": [{"play": "sine", )" + std::string(key) + "}]}";
@@ -103,7 +105,8 @@ TEST(Score, NumbersOutsideTheirRangesNameTheirFileAndKey)
             << key;
     }
     const std::pair<const char*, const char*> soundCases[] = {
-        {R"("step": 0)", "step: must be at least 0.001"},
+        {R"("step": 0)", "step: must be from 0.001 to 600 s"},
+        {R"("step": 1e300)", "step: must be from 0.001 to 600 s"},
         {R"("swing": -0.1)", "swing: must be a share"},
         {R"("swing": 1.5)", "swing: must be a share"},
         {R"("room": -0.25)", "room: must not be negative"},

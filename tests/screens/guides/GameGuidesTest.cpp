@@ -8,6 +8,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tools/assetc/Compilers.h"
+#include "tools/assetc/core/Files.h"
 #include "tools/board_sim/play/Bot.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "vornCore/component/ui/teach/TeachStep.h"
@@ -62,10 +63,21 @@ struct GameGuides : test::DrivenGame {
 
     void compile(const std::string& steps)
     {
-        folder.write("in/guides/0.json", R"({"steps": [)" + steps + "]}");
+        folder.write("in/" + kGuide, R"({"steps": [)" + steps + "]}");
         const auto all = assetc::compilers();
         const auto forms = std::ranges::find(all, std::string_view("forms/*.json"), &assetc::Compiler::pattern);
-        ASSERT_THAT(assetc::build({forms, 1}, {folder.path("in"), folder.path("out"), "test"}).errors, IsEmpty());
+        const auto resources = assetc::listFiles(test::buildPath("Resources"));
+        ASSERT_THAT(assetc::build({forms, 1}, {folder.path("in"), folder.path("out"), "test", resources}).errors,
+                    IsEmpty());
+    }
+    /// A guide's index is its place among the sorted files, whatever the shipped guides are called.
+    int guideIndex() const
+    {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path("in/guides")))
+            files.push_back("guides/" + entry.path().filename().string());
+        std::ranges::sort(files);
+        return int(std::ranges::find(files, kGuide) - files.begin());
     }
     void start(const std::string& steps) { start(steps, {}); }
     /// With some of the texts of the compiled steps replaced, as the compiler would not write them.
@@ -83,7 +95,7 @@ struct GameGuides : test::DrivenGame {
         }
         folder.write("out/teachData.bin", file);
         ASSERT_TRUE(cc::TeachDataManager::getInstance().initWithFile(folder.path("out/teachData.bin")));
-        guides.runTeachByIndex(0);
+        guides.runTeachByIndex(guideIndex());
     }
 
     static vorn::UIFormGame& hud() { return *vorn::UIFormGame::find(); }
@@ -108,6 +120,7 @@ struct GameGuides : test::DrivenGame {
         driver.shot(test::screenshotPath(name + ".png"));
     }
 
+    inline static const std::string kGuide = "guides/0.json";
     test::TempFolder folder;
     cc::TeachManager& guides = cc::TeachManager::getInstance();
 };
@@ -188,7 +201,8 @@ TEST_F(GameGuides, SkippingEndsTheGuideAndIsReportedBeforeTheLastStep)
         start(steps);
         driver.frames(kDeafFrames);
         EXPECT_EQ(tap(guides.getLayer()->getChildByTag(cc::TeachStep::kTipTag)->convertToWorldSpace({200, -80})), -1);
-        EXPECT_THAT(javaCalls, Contains(StartsWith("trackEvent teach_skip_00")).Times(1));
+        const std::string skipped = engine::format("trackEvent teach_skip_0%d", guideIndex());
+        EXPECT_THAT(javaCalls, Contains(StartsWith(skipped)).Times(1));
     }
 }
 
@@ -214,7 +228,7 @@ TEST_F(GameGuides, BadDataEndsTheGuideWithALogLine)
         start(bad + R"({"type": "wait", "frames": 99})");
         driver.frames(1);
         EXPECT_FALSE(guides.isRunning()) << bad;
-        EXPECT_EQ(log.count("Guide 0 ends at step 0"), 1) << bad;
+        EXPECT_EQ(log.count(engine::format("Guide %d ends at step 0", guideIndex())), 1) << bad;
     }
 }
 

@@ -15,7 +15,9 @@ protected:
     /// A clip with a white bar that reaches 40 units to the right of its origin, and the given actions.
     std::vector<std::string> compile(const std::string& actions)
     {
-        assets.source("scene/a.json", R"({"sounds": ["tick.mp3", "tock.mp3"]})");
+        assets.source("scene/a.json", R"({"sounds": ["tick.mp3", "tock.mp3"]})")
+            .source("files/sounds/tick.mp3", "a sound")
+            .source("files/sounds/tock.mp3", "a sound");
         assets.source("art/p/pack.json", "{}");
         assets.source("art/p/a.svg", R"(<svg><clip name="hand" box="20 10">
             <picture name="bar" box="200 200"><rect y="-5" width="40" height="10" fill="white"/></picture>)" +

@@ -36,7 +36,7 @@ constexpr const char* kTables = R"({
     "dialogs": [{}, {"lines": [{"animation": "hat", "text1": "1", "text2": "2", "text3": "3", "value4": 4}]}],
     "shop": [{"id": 1, "goods": [{"item": 1, "count": 1}]},
              {"id": 1, "price": "0.99", "animation": "hat", "value2": 2, "value3": 3, "goods": [{"item": 8, "count": 9}]}],
-    "teach": [{"level": -1, "animation": ["hat", 4], "text": "hello"}],
+    "teach": [{"level": 1, "animation": ["hat", 4], "text": "hello"}],
     "rewards": [{"id": 3, "goods": [{"item": 4, "count": 5}, {"item": 6, "count": 7}]}],
     "mapGifts": [{"openLevel": 10, "standLevel": 8, "value2": 2, "goods": [{"item": 2, "count": 3}]},
                  {"openLevel": 20, "standLevel": 18}]
@@ -62,6 +62,9 @@ struct RunData : testing::Test {
                 <animation name="idle" duration="1"/><animation name="lit" duration="1"/></skeleton></svg>)")
             .source("gamedata/a.json", kTables)
             .source("gamedata/b.json", R"({"goods": [{"item": 5, "count": 1}, {}, {"item": 6, "count": 3}]})")
+            .source("files/ANIMATION/hat.actor", "a clip that the tables name")
+            .source("levels/1.json", R"({"mode": "score", "moves": 10, "colours": ["blue", "orange", "yellow"],
+                                         "stars": [100, 200, 300], "items": [". . .", ". . .", ". . ."]})")
             .compile();
         EXPECT_TRUE(cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin"));
         RunDataManager::getInstance().initDatas();
@@ -89,7 +92,7 @@ TEST_F(RunData, EveryCellReachesItsField)
                 Pointee(ElementsAre(FieldsAre(hat(0), "1", "2", "3", 4))));
     EXPECT_THAT(table<RDShop>().getItemById(1), Pointee(FieldsAre("0.99", hat(0), 2, 3, 1)));
     EXPECT_THAT(table<RDShop>().getGoodsList(1), Pointee(ElementsAre(Goods{8, 9})));
-    EXPECT_THAT(table<RDTeachData>().getTeachData(65535), Pointee(FieldsAre(65535, hat(4), "hello")));
+    EXPECT_THAT(table<RDTeachData>().getTeachData(1), Pointee(FieldsAre(1, hat(4), "hello")));
     EXPECT_THAT(table<RDGoodsData>().getGoodsByIndex(2), Pointee(Goods{6, 3}));
     EXPECT_THAT(table<RDRewardData>().getGoodsList(3), Pointee(ElementsAre(Goods{4, 5}, Goods{6, 7})));
     EXPECT_THAT(table<RDMapGiftData>().getMapGiftByEqualStandLevel(8),

@@ -9,6 +9,10 @@ TEST(SceneSettings, TheListsOfSeveralSourcesAreMerged)
     test::CompiledAssets assets;
     assets.source("scene/a.json", R"({"animations": ["beam", "hat"], "sounds": ["pop.mp3"], "variables": ["local"]})")
         .source("scene/b.json", R"({"animations": ["hat", "cat"], "additiveImages": ["glow.png"]})")
+        .source("files/ANIMATION/beam.sp", "")
+        .source("files/ANIMATION/hat.actor", "")
+        .source("files/ANIMATION/cat.actor", "")
+        .source("files/sounds/pop.mp3", "")
         .compile();
     cc::SceneCommonDataManager data;
     ASSERT_TRUE(data.initWithFile("Scene/scene.config"));

@@ -32,6 +32,7 @@ TEST_F(LabelTest, TextKeepsToItsAnchorAndWrapsAtItsWidth)
 
 TEST_F(LabelTest, StylesReachTheLabel)
 {
+    assets.source("files/missing.ttf", "no font that the label can use");
     show(R"("ground": {"color": "#406080", "colorFillsScreen": true},
         "a": {"type": "label", "text": "Outlined", "fontSize": 72, "at": [360, 300], "color": "#ffe040",
               "outline": "#603000", "outlineSize": 5, "shadow": "#00000080", "shadowOffset": [3, -6]},

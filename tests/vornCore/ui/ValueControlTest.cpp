@@ -52,6 +52,7 @@ TEST_F(ValueControlTest, ABarMadeByCodeFadesWithItsControlAndCanBeCloned)
 
 TEST_F(ValueControlTest, ADialSweepsEitherWay)
 {
+    assets.source("files/missing.png", "no picture that the game can read");
     show(R"("dial": {"type": "progressBar", "image": "white.png", "percent": 25, "radial": true},
             "bare": {"type": "progressBar", "radial": true, "trail": "missing.png", "trailFrames": 0})");
     element<UIProgressBar>("bare").setPercent(50, false);

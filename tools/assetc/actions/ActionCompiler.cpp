@@ -89,8 +89,15 @@ void addPath(std::vector<ActionFile::Value>& values, const Json& path)
     values.resize(end, std::vector{kNoCoordinate, kNoCoordinate});
 }
 
+/// What the parameters of actions refer to.
+struct References {
+    NameTable actions;
+    NameTable forms;
+    Step& step;
+};
+
 void addParameter(std::vector<ActionFile::Value>& values, ActionType::Parameter parameter, const Json& source,
-                  const NameTable& actions)
+                  const References& references)
 {
     switch (parameter) {
     case ActionType::Whole:
@@ -106,7 +113,14 @@ void addParameter(std::vector<ActionFile::Value>& values, ActionType::Parameter 
     case ActionType::Text:
         return values.push_back(source.string());
     case ActionType::ActionName:
-        return values.push_back(std::vector{actions.idOf(source)});
+        return values.push_back(std::vector{references.actions.idOf(source)});
+    case ActionType::FormName:
+        references.forms.idOf(source);
+        return values.push_back(source.string());
+    case ActionType::File:
+        if (!source.string().empty())
+            references.step.need(source.string(), source);
+        return values.push_back(source.string());
     case ActionType::Path:
         return addPath(values, source);
     }
@@ -131,7 +145,7 @@ void checkLength(const Json& source, const ActionType& type, std::ptrdiff_t chil
 }
 
 /// [type, parameters..., children...], or just the type when there is nothing more.
-ActionFile::Node readNode(const Json& source, const NameTable& actions)
+ActionFile::Node readNode(const Json& source, const References& references)
 {
     const std::vector<Json> parts = source.isString() ? std::vector{source} : source.items();
     if (parts.empty())
@@ -141,9 +155,9 @@ ActionFile::Node readNode(const Json& source, const NameTable& actions)
     auto part = parts.begin() + 1;
     checkLength(source, type, parts.end() - part - std::ssize(type.parameters));
     for (const ActionType::Parameter parameter : type.parameters)
-        addParameter(node.values, parameter, *part++, actions);
+        addParameter(node.values, parameter, *part++, references);
     for (; part != parts.end(); ++part)
-        node.children.push_back(readNode(*part, actions));
+        node.children.push_back(readNode(*part, references));
     return node;
 }
 
@@ -177,7 +191,7 @@ NameTable actionIds(Step& step)
 void compileActions(Step& step)
 {
     const std::map<int, NamedAction> placed = placeActions(step, step.sources());
-    const NameTable names = namesOf(placed);
+    const References references{namesOf(placed), formIds(step), step};
 
     ActionFile file;
     for (const ActionType& type : actionTypes())
@@ -187,7 +201,7 @@ void compileActions(Step& step)
         if (const auto start = action.source.find("start"))
             file.actions[id].initialState = readInitialState(*start);
         if (const auto tree = action.source.find("run"))
-            file.actions[id].root = readNode(*tree, names);
+            file.actions[id].root = readNode(*tree, references);
     }
     step.write("gameaction.bin", file.bytes());
 }

@@ -53,20 +53,20 @@ const ActionType kTypes[] = {
     {"sineInOut", {}, One},
     {"callHost", {Whole}},
     {"runAction", {ActionName}},
-    {"removeForm", {Text}},
-    {"showForm", {Text}},
+    {"removeForm", {FormName}},
+    {"showForm", {FormName}},
     {"removeOwnPopUp"},
     {"closeOwnPopUp"},
-    {"openPopUp", {Text}},
+    {"openPopUp", {FormName}},
     {"hide"},
     {"show"},
-    {"playSound", {Text}},
+    {"playSound", {File}},
     {"removeSelf"},
-    {"removePopUp", {Text}},
-    {"closePopUp", {Text}},
-    {"playMusic", {Text}},
+    {"removePopUp", {FormName}},
+    {"closePopUp", {FormName}},
+    {"playMusic", {File}},
     {"setTouch", {Whole}},
-    {"runOnElement", {Whole, Text, Text, ActionName}},
+    {"runOnElement", {Whole, FormName, Text, ActionName}},
     {"setZOrder", {Whole}},
     {"playAnimation", {Text, Whole}},
     {"playParticles", {Text}},
@@ -88,6 +88,8 @@ Kind kindOf(ActionType::Parameter parameter)
     case Angles:
         return Kind::Vector3;
     case Text:
+    case FormName:
+    case File:
         break;
     }
     return Kind::String;

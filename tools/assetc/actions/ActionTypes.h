@@ -16,6 +16,10 @@ struct ActionType {
         Angles,
         Text,
         ActionName,
+        /// The name of a form of "forms/".
+        FormName,
+        /// A file of the resources, such as "sounds/button.mp3", or "" for none.
+        File,
         /// A list of points that fills `kPathSlots` slots.
         Path,
     };

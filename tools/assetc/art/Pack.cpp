@@ -9,12 +9,16 @@
 #include "tools/assetc/markup/Expander.h"
 #include "tools/assetc/markup/Typeface.h"
 
+#include <algorithm>
+
 namespace assetc {
 namespace {
 
 constexpr const char* kSharedFolder = "art/shared/";
 constexpr const char* kTypefaceFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr double kDefaultPixelsPerUnit = 2;
+/// Beyond this, a board cell alone would be more than 1000 pixels wide.
+constexpr double kMostPixelsPerUnit = 16;
 
 NameTable positionsOf(std::string_view tag, const Element& file)
 {
@@ -34,6 +38,8 @@ public:
     {
         _page.path = "pages/" + split(_folder, "/").back() + ".png";
         _page.pixelsPerUnit = _settings.number("pixelsPerUnit", kDefaultPixelsPerUnit);
+        if (!(_page.pixelsPerUnit > 0 && _page.pixelsPerUnit <= kMostPixelsPerUnit))
+            _settings["pixelsPerUnit"].fail("must be above 0 and at most " + formatNumber(kMostPixelsPerUnit));
     }
 
     void compile()
@@ -49,8 +55,9 @@ public:
         writeSheets();
         for (const Element& skeleton : _skeletons)
             _used.merge(compileSkeleton(_step, skeleton, _page));
+        const SkeletonAnimations skeletons = _maps.empty() ? SkeletonAnimations() : skeletonsOfAllPacks();
         for (const Element& map : _maps)
-            _used.merge(compileTileMap(_step, map, _defs, _page));
+            _used.merge(compileTileMap(_step, map, _defs, _page, skeletons));
         rejectUnusedPictures();
     }
 
@@ -58,13 +65,35 @@ public:
     {
         _settings.ignoreUnknownKeys();
         readSources();
-        for (const Element& skeleton : _skeletons)
-            files.emplace(skeleton.text("name"), positionsOf("animation", skeleton));
+        addSkeletonsTo(files);
         for (const Element& clip : _clips)
             files.emplace(clip.text("name"), positionsOf("action", clip));
     }
 
 private:
+    void addSkeletonsTo(SkeletonAnimations& skeletons) const
+    {
+        for (const Element& skeleton : _skeletons)
+            skeletons.emplace(skeleton.text("name"), positionsOf("animation", skeleton));
+    }
+
+    /// This pack's own, which it has read, and those of the others, read without a check that they run themselves.
+    SkeletonAnimations skeletonsOfAllPacks()
+    {
+        SkeletonAnimations skeletons;
+        for (const std::string& settingsFile : _step.list("art/*/pack.json")) {
+            if (folderOf(settingsFile) == _folder) {
+                addSkeletonsTo(skeletons);
+                continue;
+            }
+            Pack other(_step, settingsFile);
+            other._settings.ignoreUnknownKeys();
+            other.readSources();
+            other.addSkeletonsTo(skeletons);
+        }
+        return skeletons;
+    }
+
     void readSources()
     {
         Expander expander(_typeface);
@@ -84,8 +113,12 @@ private:
     std::vector<Element> readFolder(const std::string& folder, Expander& expander)
     {
         std::vector<Element> files;
-        for (const std::string& path : _step.list(folder + "*.svg"))
-            expander.takeDefinitions(files.emplace_back(Element::parse(_step.read(path), path)));
+        for (const std::string& path : _step.list(folder + "*.svg")) {
+            Element& file = files.emplace_back(Element::parse(_step.read(path), path));
+            if (file.tag != "svg")
+                file.fail("a file of an art pack is one <svg> element, which holds the rest");
+            expander.takeDefinitions(file);
+        }
         return files;
     }
 
@@ -98,7 +131,7 @@ private:
         else if (element.tag == "skeleton")
             _skeletons.push_back(std::move(element));
         else if (element.tag == "clip")
-            _clips.push_back(std::move(element));
+            addClip(std::move(element));
         else if (element.tag == "map")
             _maps.push_back(std::move(element));
         else if (element.tag == "font")
@@ -106,6 +139,15 @@ private:
         else
             element.fail(
                 "only <picture>, <skeleton>, <clip>, <map>, <font> and definitions stand at the top of a file");
+    }
+
+    void addClip(Element clip)
+    {
+        const std::string& name = clip.text("name");
+        if (const auto other = std::ranges::find(_clips, name, [](const Element& other) { return other.text("name"); });
+            other != _clips.end())
+            clip.fail("name: \"" + name + "\" is also the clip of " + other->where);
+        _clips.push_back(std::move(clip));
     }
 
     void drawPicture(const Element& picture)

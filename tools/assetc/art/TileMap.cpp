@@ -12,6 +12,8 @@ namespace assetc {
 namespace {
 
 constexpr double kCell = 32;
+/// The group of the skeletons that adorn a page.
+constexpr std::string_view kAdornments = "adornment";
 /// The ground reaches this far above its map, so that no crack opens between two maps.
 constexpr double kGroundOverlap = 2;
 
@@ -37,8 +39,9 @@ double noiseAt(Point place)
 
 class TileMapWriter {
 public:
-    TileMapWriter(Step& step, const Element& map, const Element& defs, const Page& page)
-        : _step(step), _map(map), _defs(defs), _page(page), _file(map.text("file"))
+    TileMapWriter(Step& step, const Element& map, const Element& defs, const Page& page,
+                  const SkeletonAnimations& skeletons)
+        : _step(step), _map(map), _defs(defs), _page(page), _skeletons(skeletons), _file(map.text("file"))
     {
         map.allowOnly({"file", "width", "height", "groups"});
         _width = map.number("width");
@@ -105,12 +108,24 @@ private:
             _tiles.push_back({picture, foot, tiles.number("scale", 1) * (1 + tiles.number("vary", 0) * noiseAt(foot))});
     }
 
+    /// The game plays the animation of the skeleton that an adornment names, and leaves out one that it cannot find.
+    void checkAdornment(const Element& objects) const
+    {
+        const std::string& name = objects.text("name");
+        const auto skeleton = _skeletons.find(name);
+        if (skeleton == _skeletons.end())
+            objects.fail("name: \"" + name + "\" is no skeleton of a pack in art/");
+        skeleton->second.idOf(objects.text("animation"), objects);
+    }
+
     void addObjects(const Element& objects)
     {
         objects.allowOnly({"group", "at", "lower", "name", "animation"});
         const auto group = std::ranges::find(_groups, objects.text("group"), [](auto& g) { return g.text("name"); });
         if (group == _groups.end())
             objects.fail("group: is not among the map's groups");
+        if (objects.text("group") == kAdornments)
+            checkAdornment(objects);
         for (const Point place : readPoints(objects, "at")) {
             Element object = numbered("object", {{"id", ++_lastId},
                                                  {"x", place.x},
@@ -168,6 +183,7 @@ private:
     const Element& _map;
     const Element& _defs;
     const Page& _page;
+    const SkeletonAnimations& _skeletons;
     std::string _file;
     double _width = 0, _height = 0;
     int _lastId = 0;
@@ -179,9 +195,10 @@ private:
 
 } // namespace
 
-std::set<std::string> compileTileMap(Step& step, const Element& map, const Element& defs, const Page& page)
+std::set<std::string> compileTileMap(Step& step, const Element& map, const Element& defs, const Page& page,
+                                     const SkeletonAnimations& skeletons)
 {
-    return TileMapWriter(step, map, defs, page).write();
+    return TileMapWriter(step, map, defs, page, skeletons).write();
 }
 
 } // namespace assetc

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <ranges>
 #include <thread>
 
 namespace assetc {
@@ -57,6 +58,7 @@ void run(Job& job, const SourceTree& tree, const fs::path& folder)
         job.compiler->compile(step);
         step.finish();
         job.result.inputs = step.inputs();
+        job.result.needs = step.needs();
         for (const auto& [path, bytes] : step.outputs()) {
             writeFile(folder / path, bytes);
             job.result.outputs.push_back(path);
@@ -96,6 +98,33 @@ std::map<std::string, Job*> claimOutputs(std::vector<Job>& jobs)
     return writers;
 }
 
+/// Whether a step or another build makes one of the files between "|".
+bool isMade(std::string_view paths, const std::map<std::string, Job*>& writers,
+            const std::vector<std::string>& madeElsewhere)
+{
+    for (const auto part : std::views::split(paths, '|')) {
+        const std::string path(part.begin(), part.end());
+        if (writers.contains(path) || std::ranges::count(madeElsewhere, path) > 0)
+            return true;
+    }
+    return false;
+}
+
+/// Fails each step that needs a file that no step makes. After another mistake a missing file may be its consequence,
+/// so then this waits for the next build.
+void checkNeeds(std::vector<Job>& jobs, const std::map<std::string, Job*>& writers,
+                const std::vector<std::string>& madeElsewhere)
+{
+    if (std::ranges::any_of(jobs, [](const Job& job) { return !job.error.empty(); }))
+        return;
+    for (Job& job : jobs) {
+        for (const auto& [paths, mistake] : job.result.needs) {
+            if (job.error.empty() && !isMade(paths, writers, madeElsewhere))
+                job.error = mistake;
+        }
+    }
+}
+
 } // namespace
 
 BuildReport build(std::span<const Compiler> compilers, const BuildOptions& options)
@@ -121,6 +150,7 @@ BuildReport build(std::span<const Compiler> compilers, const BuildOptions& optio
     });
 
     const auto writers = claimOutputs(jobs);
+    checkNeeds(jobs, writers, options.madeElsewhere);
     for (const std::string& file : listFiles(folder)) {
         if (!writers.contains(file))
             fs::remove(folder / file);

@@ -25,6 +25,8 @@ struct BuildOptions {
     std::string outputFolder;
     /// When this differs from the last build's, every step runs again.
     std::string version;
+    /// For a build of only some of the compilers: the files that the others make, which its steps may need.
+    std::vector<std::string> madeElsewhere;
 };
 
 struct BuildReport {

@@ -23,10 +23,11 @@ struct Json::Node {
     mutable bool asked = false;
     mutable bool unchecked = false;
 
-    [[noreturn]] void fail(std::string_view reason) const
+    std::string mistake(std::string_view reason) const
     {
-        throw SourceError((document->file + ": " + (path.empty() ? "" : path + ": ")).append(reason));
+        return (document->file + ": " + (path.empty() ? "" : path + ": ")).append(reason);
     }
+    [[noreturn]] void fail(std::string_view reason) const { throw SourceError(mistake(reason)); }
 
     const Node* member(std::string_view name) const
     {
@@ -224,6 +225,7 @@ std::vector<std::pair<std::string, Json>> Json::members(std::string_view key) co
 
 // clang-format off
 void Json::fail(std::string_view reason) const { _node->fail(reason); }
+std::string Json::mistake(std::string_view reason) const { return _node->mistake(reason); }
 const std::string& Json::file() const          { return _node->document->file; }
 void Json::rejectUnknownKeys() const           { _node->rejectUnknownKeys(); }
 void Json::ignoreUnknownKeys() const           { _node->unchecked = true; }

@@ -58,6 +58,8 @@ public:
     std::vector<std::pair<std::string, Json>> members(std::string_view key) const;
 
     [[noreturn]] void fail(std::string_view reason) const;
+    /// What `fail` would throw, as "file: key: reason".
+    std::string mistake(std::string_view reason) const;
     const std::string& file() const;
 
     /// Fails on the first key below this value that nobody asked for. Step does this for the sources it opened.

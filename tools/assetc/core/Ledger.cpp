@@ -19,6 +19,8 @@ Ledger Ledger::load(const std::string& path, const std::string& version)
             in >> ledger.steps[step].inputs[value];
         else if (word == "writes")
             ledger.steps[step].outputs.push_back(value);
+        else if (word == "needs")
+            in >> std::quoted(ledger.steps[step].needs[value]);
         else if (word == "version" && value == version)
             return ledger;
     }
@@ -34,6 +36,8 @@ void Ledger::save(const std::string& path, const std::string& version) const
             out << "  reads " << std::quoted(input) << ' ' << fingerprint << '\n';
         for (const std::string& output : entry.outputs)
             out << "  writes " << std::quoted(output) << '\n';
+        for (const auto& [need, mistake] : entry.needs)
+            out << "  needs " << std::quoted(need) << ' ' << std::quoted(mistake) << '\n';
     }
     out << "version " << std::quoted(version) << '\n';
     writeFile(path, out.str());

@@ -11,6 +11,7 @@ struct Ledger {
     struct Entry {
         std::map<std::string, std::string> inputs; ///< path or pattern to fingerprint
         std::vector<std::string> outputs;
+        std::map<std::string, std::string> needs; ///< a file of another step to the mistake if none makes it
     };
 
     /// Empty when the file is missing or unfinished, or another version of the compiler wrote it.

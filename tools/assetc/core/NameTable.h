@@ -2,6 +2,7 @@
 
 #include "tools/assetc/core/Json.h"
 
+#include <algorithm>
 #include <map>
 
 namespace assetc {
@@ -12,8 +13,14 @@ public:
     /// `missing` ends the message about an unknown name, such as "is not listed in scene/".
     explicit NameTable(std::string missing) : _missing(std::move(missing)) {}
 
-    void add(const std::string& name, int id) { _ids.emplace(name, id); }
+    void add(const std::string& name, int id)
+    {
+        _ids.emplace(name, id);
+        _count = std::max(_count, id + 1);
+    }
     bool contains(const std::string& name) const { return _ids.contains(name); }
+    /// The ids run from 0 to one below this, named or not: for a file's animations, how many it has.
+    int count() const { return _count; }
 
     /// Fails `where`, a Json or an Element, for an unknown name.
     int idOf(const std::string& name, const auto& where) const
@@ -27,6 +34,7 @@ public:
 private:
     std::string _missing;
     std::map<std::string, int> _ids;
+    int _count = 0;
 };
 
 } // namespace assetc

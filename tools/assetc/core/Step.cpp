@@ -34,6 +34,16 @@ void Step::write(const std::string& path, std::string bytes)
         throw SourceError(path + " is written twice");
 }
 
+void Step::need(const std::vector<std::string>& paths, const Json& where)
+{
+    std::string key, names;
+    for (const std::string& path : paths) {
+        key.append(key.empty() ? "" : "|").append(path);
+        names.append(names.empty() ? "\"" : "\" or \"").append(path);
+    }
+    _needs.emplace(key, where.mistake("no source makes " + names + "\""));
+}
+
 void Step::finish() const
 {
     for (const auto& [path, document] : _documents)

@@ -31,11 +31,18 @@ public:
     /// `path` is relative to the folder of resources. Nothing reaches the disk unless the whole step succeeds.
     void write(const std::string& path, std::string bytes);
 
+    /// A file of the resources that `where` names, which this step or another must make, or the build fails there.
+    void need(const std::string& path, const Json& where) { need(std::vector{path}, where); }
+    /// One of these files, at least.
+    void need(const std::vector<std::string>& paths, const Json& where);
+
     /// The last check of a step: throws SourceError for an unknown key.
     void finish() const;
     /// The fingerprint of every file and pattern that the step used.
     const std::map<std::string, std::string>& inputs() const { return _inputs; }
     const std::map<std::string, std::string>& outputs() const { return _outputs; }
+    /// Each needed file, or files between "|", with the mistake to report when no step makes one.
+    const std::map<std::string, std::string>& needs() const { return _needs; }
 
 private:
     const SourceTree& _tree;
@@ -43,6 +50,7 @@ private:
     std::map<std::string, Json> _documents;
     std::map<std::string, std::string> _inputs;
     std::map<std::string, std::string> _outputs;
+    std::map<std::string, std::string> _needs;
 };
 
 } // namespace assetc

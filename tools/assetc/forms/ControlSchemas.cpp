@@ -47,7 +47,7 @@ std::vector<ControlSchema> makeSchemas()
     const Fields button = common + Fields{
         {"press", Action}, {"release", Action}, {"multiTouch", Flag}, {"padButton", Int, "-1"}, {"click", Action},
         {"swallow", Flag, "true"}};
-    const Fields font = common + Fields{{"text", Text}, {"font", Text}, {"fontSize", Int, "32"}, {"color", Color, kWhite}};
+    const Fields font = common + Fields{{"text", Text}, {"font", File}, {"fontSize", Int, "32"}, {"color", Color, kWhite}};
     const Fields shadowAndLines{
         {"shadow", Given}, {"shadow", Color}, {"shadowOffset", IntPoint, "[0, -2]"}, {"shadowBlur", Int},
         {"strike", Flag}, {"underline", Flag}, {"wrap", Flag}, {"kerning", Number}, {"lineSpacing", Number}};
@@ -63,10 +63,10 @@ std::vector<ControlSchema> makeSchemas()
             {"outlineSize", Int, "2"}} + shadowAndLines + Fields{
             {"systemFont", Flag}, {"ownFontLanguages", List}, {"systemFontSizes", List}}},
         {"bitmapLabel", font + Fields{{"italic", Flag}} + shadowAndLines + Fields{
-            {"rollFrames", Int}, {"rollSound", Text}, {"rollSoundEvery", Int, "-1"}}},
+            {"rollFrames", Int}, {"rollSound", File}, {"rollSoundEvery", Int, "-1"}}},
         {"progressBar", common + Fields{
-            {"image", Text}, {"percent", Int}, {"color", Color, kWhite}, {"fill", Choice, "", kFillDirections},
-            {"barOffset", IntPoint}, {"trail", Given}, {"trail", Text}, {"trailColor", Color, kWhite},
+            {"image", File}, {"percent", Int}, {"color", Color, kWhite}, {"fill", Choice, "", kFillDirections},
+            {"barOffset", IntPoint}, {"trail", Given}, {"trail", File}, {"trailColor", Color, kWhite},
             {"trailFrames", Int, "30"}, {"animationBehind", Flag, "true"}, {"radial", Flag}}},
         {"checkBox", common + Fields{
             {"startChecked", Flag}, {"check", Action}, {"uncheck", Action}, {"touch", Flag, "true"},
@@ -77,16 +77,16 @@ std::vector<ControlSchema> makeSchemas()
             {"direction", Choice, R"("vertical")", kScrollDirections}, {"bounce", Flag, "true"},
             {"gravity", Choice, R"("center")", kGravities}, {"margin", Number}, {"inertia", Flag, "true"},
             {"snap", Choice, "", kSnaps}, {"scrollBar", Flag}, {"scrollBarOffset", IntPoint, "[10, 20]"}}},
-        {"skillButton", button + Fields{{"font", Text}, unused, {"color", Color, kWhite}, {"extra", Int}}, "mask"},
+        {"skillButton", button + Fields{{"font", File}, unused, {"color", Color, kWhite}, {"extra", Int}}, "mask"},
         {"joystick", joystick, "stick"},
         {"slider", common + Fields{
-            {"bar", Text}, {"color", Color, kWhite}, {"ball", Text}, {"progress", Text}, {"percent", Int},
+            {"bar", File}, {"color", Color, kWhite}, {"ball", File}, {"progress", File}, {"percent", Int},
             {"maxPercent", Int, "100"}}},
         {"richText", common + Fields{
-            {"text", Text}, {"singleLine", Flag}, {"font", Text}, {"color", Color, kWhite}, {"fontSize", Number, "32"},
+            {"text", Text}, {"singleLine", Flag}, {"font", File}, {"color", Color, kWhite}, {"fontSize", Number, "32"},
             {"lineSpacing", Number}, {"scroll", Flag}}},
         {"editBox", common + Fields{
-            {"image", Text}, {"text", Text}, {"placeholder", Text}, {"color", Color, kBlack},
+            {"image", File}, {"text", Text}, {"placeholder", Text}, {"color", Color, kBlack},
             {"placeholderColor", Color, R"("#808080")"}, {"fontSize", Int, "32"}, {"placeholderSize", Int, "32"},
             {"maxLength", Int}, {"inputMode", Choice, "", kInputModes}, {"inputFlag", Choice, "", kInputFlags},
             {"returnType", Choice, "", kReturnTypes}}},
@@ -102,22 +102,22 @@ std::vector<ControlSchema> makeSchemas()
             {"spawnAt", Text}}},
         {"particles", actions + Fields{{"delay", Number}, {"effect", Text}, {"autoRemove", Flag}, {"positionType", Int}}},
         {"nineSlice", actions + Fields{
-            {"image", Text}, {"insetsX", Point}, {"insetsY", Point}, {"color", Color},
+            {"image", File}, {"insetsX", Point}, {"insetsY", Point}, {"color", Color},
             {"touch", Choice, "", kTouchModes}, {"outside", Action}}},
         {"video", Fields{{"from", Choice, "", kVideoSources}, {"source", Text}, {"loop", Flag}} + actions + Fields{
             {"finish", Action}}},
         {"clip", Fields{{"threshold", Number, "0.5"}, {"color", Color}} + actions + Fields{
-            {"stencil", Text}, {"inverted", Flag}}},
+            {"stencil", File}, {"inverted", Flag}}},
         {"relativeBox", actions + Fields{{"pin", Choice, "", kAnchorNames}}},
         {"background", actions + Fields{
-            {"image", Text}, {"wrapX", Choice, "", kWraps}, {"wrapY", Choice, "", kWraps}, {"border", Color}}},
+            {"image", File}, {"wrapX", Choice, "", kWraps}, {"wrapY", Choice, "", kWraps}, {"border", Color}}},
         {"tabBar", actions + Fields{
-            {"count", Int, "2"}, {"normalImage", Text}, {"selectedImage", Text}, {"selected", Int},
+            {"count", Int, "2"}, {"normalImage", File}, {"selectedImage", File}, {"selected", Int},
             {"selectedPercent", Int, "50"}, {"icons", List}, {"normalIconAt", Point}, {"selectedIconAt", Point},
             {"iconSeconds", Number}, ease("iconEase"), {"texts", List}, {"labelLike", List}, {"labelAt", Point},
             {"labels", Choice, "", kShownLabels}, {"seconds", Number, "0.2"}, ease("ease"), {"layers", List},
-            {"oldLayerBelow", Flag, "true"}, {"layerZ", Int}, unused, unused, {"select", Action}, {"specialImage", Text},
-            {"special", List}, {"specialIconAt", Point}, {"highlight", Text}, ease("highlightEase")}},
+            {"oldLayerBelow", Flag, "true"}, {"layerZ", Int}, unused, unused, {"select", Action}, {"specialImage", File},
+            {"special", List}, {"specialIconAt", Point}, {"highlight", File}, ease("highlightEase")}},
     };
 }
 // clang-format on

@@ -9,6 +9,7 @@ namespace assetc {
 /// How a field is written in a source.
 enum class FieldKind {
     Text,
+    File, ///< a text that names a file of the resources, such as a font or an image
     List, ///< of texts or numbers; stored as one text with "|" between them
     Int,
     Flag,

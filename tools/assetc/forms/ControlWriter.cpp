@@ -14,6 +14,7 @@ std::vector<int> storedKinds(FieldKind kind)
     using enum FieldKind;
     switch (kind) {
     case Text:
+    case File:
     case List:
         return {kString};
     case Int:
@@ -72,6 +73,9 @@ void writeField(ByteWriter& out, const ControlField& field, const std::optional<
     switch (field.kind) {
     case Text:
         out.string(value ? value->string() : "");
+        break;
+    case File:
+        out.string(value ? names.fileOf(*value) : "");
         break;
     case List:
         out.string(value ? joined(*value) : "");

@@ -1,13 +1,35 @@
 #include "tools/assetc/forms/FormNames.h"
 
 #include "tools/assetc/art/Pack.h"
+#include "tools/assetc/core/Files.h"
+#include "tools/assetc/core/Step.h"
 #include "tools/assetc/gamedata/Names.h"
 
 namespace assetc {
 
-FormNames::FormNames(Step& step)
-    : _actions(actionIds(step)), _animationFiles(animationIds(step)), _animations(animationIdsByFile(step))
+NameTable formIds(Step& step)
 {
+    NameTable forms("is no form of forms/");
+    for (int id = 0; const std::string& file : step.list("forms/*.json"))
+        if (folderOf(file) == "forms/")
+            forms.add(stemOf(file), id++);
+    return forms;
+}
+
+FormNames::FormNames(Step& step)
+    : _step(&step), _forms(formIds(step)), _actions(actionIds(step)), _animationFiles(animationIds(step)),
+      _animations(animationIdsByFile(step))
+{
+}
+
+std::string FormNames::fileOf(const Json& path) const
+{
+    // A background trims the spaces around the name of its image.
+    const std::string text = path.string();
+    const size_t start = text.find_first_not_of(' ');
+    if (start != std::string::npos)
+        _step->need(text.substr(start, text.find_last_not_of(' ') + 1 - start), path);
+    return text;
 }
 
 int FormNames::actionOf(const Json& action) const

@@ -74,7 +74,9 @@ std::string joined(const Json& list)
 
 class GameDataCompiler {
 public:
-    explicit GameDataCompiler(Step& step) : _animations(animationIds(step)), _actionsByFile(animationIdsByFile(step))
+    explicit GameDataCompiler(Step& step)
+        : _animations(animationIds(step)), _actionsByFile(animationIdsByFile(step)),
+          _levelCount(int(step.list("levels/*.json").size()))
     {
         for (const Layout& layout : kLayouts) {
             GameDataFile::Table& table = _file.tables.emplace_back(GameDataFile::Table{std::string(layout.name)});
@@ -90,6 +92,8 @@ public:
         GameDataFile::Row row;
         for (const Column& column : layout.columns)
             row.cells.push_back(readCell(column.form, source.find(column.key)));
+        if (layout.name == "teach")
+            checkLevel(source["level"]);
         if (const int linked = tableNumber(layout.linkedTable); !layout.linkedTable.empty())
             for (const Json& linkedRow : source.items(layout.linkedTable))
                 row.links.push_back({linked, addRow(linked, linkedRow)});
@@ -100,6 +104,13 @@ public:
     std::string bytes() const { return _file.bytes(); }
 
 private:
+    /// A guide for a level that nobody reaches.
+    void checkLevel(const Json& level) const
+    {
+        if (level.integer() < 1 || level.integer() > _levelCount)
+            level.fail("is no level of levels/, whose numbers are 1 to " + std::to_string(_levelCount));
+    }
+
     GameDataFile::Cell readCell(Form form, const std::optional<Json>& value) const
     {
         switch (form) {
@@ -128,15 +139,17 @@ private:
 
     int readAction(const std::string& file, const Json& action) const
     {
+        const auto actions = _actionsByFile.find(file);
         if (!action.isString())
-            return action.integer(0, INT16_MAX);
-        if (!_actionsByFile.contains(file))
+            return action.integer(0, actions == _actionsByFile.end() ? INT16_MAX : actions->second.count() - 1);
+        if (actions == _actionsByFile.end())
             action.fail("must be a number, as \"" + file + "\" is in no pack of art/");
-        return _actionsByFile.at(file).idOf(action);
+        return actions->second.idOf(action);
     }
 
     NameTable _animations;
     std::map<std::string, NameTable> _actionsByFile;
+    int _levelCount;
     GameDataFile _file;
 };
 

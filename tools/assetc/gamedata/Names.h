@@ -13,5 +13,7 @@ NameTable actionIds(Step& step);
 /// Animation files and sounds, from "scene/".
 NameTable animationIds(Step& step);
 NameTable soundIds(Step& step);
+/// Main forms and pop-ups, from "forms/", by name; their numbers mean nothing.
+NameTable formIds(Step& step);
 
 } // namespace assetc

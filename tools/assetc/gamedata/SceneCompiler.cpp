@@ -55,6 +55,18 @@ std::vector<int> readVariableFlags(Step& step)
     return flags;
 }
 
+/// An animation is played from its clip or from its skeleton's extras, and a sound is a file of "sounds/".
+void checkListedFiles(Step& step)
+{
+    for (const std::string& file : step.sources()) {
+        for (const Json& animation : step.json(file).items("animations"))
+            step.need({"ANIMATION/" + animation.string() + ".actor", "ANIMATION/" + animation.string() + ".sp"},
+                      animation);
+        for (const Json& sound : step.json(file).items("sounds"))
+            step.need("sounds/" + sound.string(), sound);
+    }
+}
+
 } // namespace
 
 NameTable animationIds(Step& step)
@@ -69,6 +81,7 @@ NameTable soundIds(Step& step)
 
 void compileSceneLists(Step& step)
 {
+    checkListedFiles(step);
     step.write("Scene/scene.config", readSettings(step).bytes());
     step.write("Scene/music.bin", soundListFile(mergedList(step, step.sources(), "sounds")));
     step.write("Scene/questvar.bin", systemVariablesFile(readVariableFlags(step)));

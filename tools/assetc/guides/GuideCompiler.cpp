@@ -46,10 +46,14 @@ Numbers animationOf(const std::optional<Json>& value, FormCompiler& forms)
 
 TeachFile::Value valueOf(const GuideField& field, const Json& step, FormCompiler& forms)
 {
-    const bool required = field.rule == Rule::Required || field.rule == Rule::Cells;
+    const bool required = field.rule == Rule::Required || field.rule == Rule::Cells || field.rule == Rule::Form;
     const std::optional<Json> value = required ? step[field.key] : findNested(step, field.key);
+    if (value && field.rule == Rule::Form)
+        forms.names().checkForm(*value);
     switch (field.kind) {
     case Kind::Text:
+        if (field.rule == Rule::File)
+            return value ? forms.names().fileOf(*value) : "";
         return field.rule == Rule::Cells ? cellList(*value) : value ? value->string() : "";
     case Kind::Rect:
         return numbersOf(value, 4);
@@ -62,6 +66,8 @@ TeachFile::Value valueOf(const GuideField& field, const Json& step, FormCompiler
     case Kind::Action:
         return Numbers{value ? forms.names().actionOf(*value) : kNone};
     case Kind::Int:
+        if (field.rule == Rule::Opacity)
+            return Numbers{value ? value->integer(0, 255) : field.fallback};
         return Numbers{value ? value->integer() : field.fallback};
     case Kind::Decimal:
         return Numbers{value ? value->number() : field.fallback};

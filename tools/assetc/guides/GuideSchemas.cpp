@@ -19,10 +19,10 @@ Fields join(std::initializer_list<Fields> groups)
 std::vector<GuideSchema> makeSchemas()
 {
     const Fields unused{{"", Int}};
-    const Fields dim{{"dim", Choice, Given}, {"dim", Int}};
+    const Fields dim{{"dim", Choice, Given}, {"dim", Int, Opacity}};
     const Fields threshold{{"alphaThreshold", Decimal, Optional, 0.5}};
     const Fields holeActions{{"hole.enter", Action}, {"hole.exit", Action}};
-    const Fields hole = join({dim, {{"hole.image", Text}}, threshold, holeActions});
+    const Fields hole = join({dim, {{"hole.image", Text, File}}, threshold, holeActions});
 
     const Fields pointerPlace{{"pointer.offset", Point}, {"pointer.enter", Action}, {"pointer.exit", Action}};
     const Fields pointer = join({{{"pointer.show", Animation}}, pointerPlace});
@@ -34,9 +34,9 @@ std::vector<GuideSchema> makeSchemas()
     const Fields tipText{{"tip", Choice, Given}, {"tip.text", Text}, {"tip.area", Rect}};
     const Fields tipLook{{"tip.capOrigin", Point}, {"tip.capSize", Point}, {"tip.margin", Point},
                          {"tip.spacing", Decimal}, {"tip.enter", Action}, {"tip.exit", Action}};
-    const Fields tip = join({tipText, {{"tip.bubble", Text}}, tipLook});
-    const Fields gameTip = join({tipText, {{"tip.textAt", Point}, {"tip.bubble", Text}, {"tip.show", Animation}}, tipLook});
-    const Fields skipAndForm{{"tip.skip", Text}, {"tip.skipAt", Point}, {"form", Text, Required}};
+    const Fields tip = join({tipText, {{"tip.bubble", Text, File}}, tipLook});
+    const Fields gameTip = join({tipText, {{"tip.textAt", Point}, {"tip.bubble", Text, File}, {"tip.show", Animation}}, tipLook});
+    const Fields skipAndForm{{"tip.skip", Text, File}, {"tip.skipAt", Point}, {"form", Text, Form}};
     const Fields gameTap = join({
         hole, pointer, tapFrames, gameTip, {{"passThrough", Choice}, {"anywhere", Choice}}, skipAndForm});
 
@@ -44,8 +44,8 @@ std::vector<GuideSchema> makeSchemas()
         {"tap", join({{{"target", Rect, Required}}, hole, pointer, tapFrames, tip, {{"passThrough", Choice}}})},
         {"drag", join({
             {{"onlyOnRelease", Choice}, {"strict", Choice}, {"start", Rect, Required}, {"target", Rect, Required}},
-            dim, threshold, {{"hole.image", Text}}, holeActions,
-            {{"targetHole.image", Text}, {"targetHole.enter", Action}, {"targetHole.exit", Action}},
+            dim, threshold, {{"hole.image", Text, File}}, holeActions,
+            {{"targetHole.image", Text, File}, {"targetHole.enter", Action}, {"targetHole.exit", Action}},
             movingPointer, leastFrames, unused, tip})},
         {"wait", {{"frames", Int}, {"enter", Action}, {"exit", Action}}},
         {"dimAction", {{"run", Action}}},

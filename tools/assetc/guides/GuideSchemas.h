@@ -12,8 +12,11 @@ struct GuideField {
     enum class Rule {
         Optional,
         Required,
-        Given, ///< a choice that stores whether the key is there at all
-        Cells, ///< a required list of [row, column], stored as a text
+        Given,   ///< a choice that stores whether the key is there at all
+        Cells,   ///< a required list of [row, column], stored as a text
+        File,    ///< an optional text that names a file of the resources, such as a picture
+        Form,    ///< a required text that names a form of "forms/"
+        Opacity, ///< an optional whole number from 0 to 255
     };
 
     std::string_view key; ///< "tip.text" is "text" within "tip"; empty for a position that nothing reads

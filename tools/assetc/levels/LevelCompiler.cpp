@@ -27,8 +27,12 @@ void compileLevels(Step& step)
 
     // The map shows as many levels as there are, numbered from 1, so a gap would be a button that opens nothing.
     std::vector<Level> levels;
-    for (const std::string& path : paths) {
-        const int number = int(levels.size()) + 1;
+    for (size_t index = 0; index < paths.size(); ++index) {
+        const std::string& path = paths[index];
+        const int number = int(index) + 1;
+        if (index > 0 && numberOf(path) == numberOf(paths[index - 1]))
+            throw SourceError(path + ": has the number " + std::to_string(numberOf(path)) + ", as " + paths[index - 1] +
+                              " has");
         if (numberOf(path) != number)
             throw SourceError(path + ": the name must begin with the next level's number, " + std::to_string(number));
         levels.push_back(readLevel(step.json(path), number));

@@ -54,7 +54,13 @@ Element Element::parse(std::string_view xml, const std::string& file)
     pugi::xml_document document;
     if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
         throw SourceError(source.where(result.offset) + ": " + result.description());
-    return source.read(document.document_element());
+    const pugi::xml_node root = document.document_element();
+    for (pugi::xml_node other = root.next_sibling(); other; other = other.next_sibling()) {
+        if (other.type() == pugi::node_element)
+            Element{.tag = other.name(), .where = source.where(other.offset_debug())}.fail(
+                "stands beside <" + std::string(root.name()) + ">, and a file has one root element");
+    }
+    return source.read(root);
 }
 
 std::string Element::toXml() const

@@ -82,7 +82,9 @@ void addSchedule(ExtendParticleData& record, const EmitterSource& source)
     const Json emit = source.require("emit");
     const auto delaySource = source.find("delay");
     const float delay = delaySource ? float(delaySource->number()) : 0;
-    const bool once = emit.isString() && emit.choice({"once", "forever"}) == 0;
+    if (emit.isString() ? emit.string() != "once" && emit.string() != "forever" : !emit.isNumber())
+        emit.fail("must be \"once\", a number of seconds or \"forever\"");
+    const bool once = emit.isString() && emit.string() == "once";
 
     record.loop = emit.isString() && !once;
     record.removeWhenFinished = !record.loop;

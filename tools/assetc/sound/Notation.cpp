@@ -52,8 +52,10 @@ public:
     int finish()
     {
         const double repeats = option('*', 1);
-        if (!_rest.empty() || !(repeats >= 1 && repeats <= kMaxRepeats))
+        if (!_rest.empty())
             fail("cannot read its end");
+        if (!(repeats >= 1 && repeats <= kMaxRepeats))
+            fail("plays from 1 to " + std::to_string(kMaxRepeats) + " times");
         return int(repeats);
     }
 

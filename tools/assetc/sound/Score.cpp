@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kHighestPeak = -2; // mp3 overshoots a little
 constexpr double kShortestStep = 0.001;
+/// Ten minutes of stereo samples take some 200 MB while they are mixed.
+constexpr double kLongestSound = 600;
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 constexpr float kInaudible = 0.004f;
 constexpr size_t kFadeOutSamples = kSampleRate / 50;
@@ -142,7 +144,7 @@ void normalise(Stereo& mix, double decibels)
 Score Score::parse(const Json& source, const Instruments& instruments)
 {
     Score score{
-        .step = numberWithin(source, "step", 0.05, kShortestStep, kUnbounded, "must be at least 0.001 s"),
+        .step = numberWithin(source, "step", 0.05, kShortestStep, kLongestSound, "must be from 0.001 to 600 s"),
         .swing = numberWithin(source, "swing", 0, 0, 1, "must be a share of a step, from 0 to 1"),
         .room = numberWithin(source, "room", 0.25, 0, kUnbounded, "must not be negative, which would invert the echo"),
         .peak = numberWithin(source, "peak", -6, -kUnbounded, kHighestPeak, "above -2 the sound could clip"),
@@ -155,6 +157,8 @@ Score Score::parse(const Json& source, const Instruments& instruments)
         context.phrases[name] = joinedLines(notes);
     for (const Json& track : source["tracks"].items()) {
         score.tracks.push_back(parseTrack(track, instruments, context));
+        if (const double seconds = score.tracks.back().melody.length * score.step; seconds > kLongestSound)
+            track["notes"].fail("last " + std::to_string(std::lround(seconds)) + " s, beyond the limit of 600 s");
         if (score.loop && std::abs(score.tracks.back().melody.length - score.tracks.front().melody.length) > 1e-6)
             track["notes"].fail("every track of a loop must be as long as the first");
     }
