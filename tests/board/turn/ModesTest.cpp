@@ -144,9 +144,9 @@ TEST(OrderMode, ALostVenomOrderAllowsOneMoreMoveAndNoContinue)
         level.orderList = {{"4_3", 2}};
         level.moveLimit = moves;
         OpenBoard game(level);
-        game.matchFirstRow();
-        if (moves > 1)
-            game.swap({3, 2}, {3, 3});
+        game.matchFirstRow(); // takes the only venom: with one move, on the last one
+        EXPECT_EQ(game->playStatus, GamePlayStatus::Playing) << moves;
+        game.swap({3, 2}, {3, 3});
         EXPECT_EQ(game->playStatus, GamePlayStatus::Failed);
         EXPECT_THAT(game.hud.failures, ElementsAre(false));
         EXPECT_EQ(game->movesLeft, std::max(moves - 2, 0));
