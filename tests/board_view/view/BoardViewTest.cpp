@@ -286,6 +286,12 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
     level.board().display().playForceSwap({0, 0}, {0, 1}, 0.1f);
     level.step(10);
     EXPECT_EQ(layer({0, 1}, ItemSpriteType::Item)->getPosition(), cellCenter({0, 1}));
+
+    // A cell that is drawn anew puts back its item, though that has not changed.
+    layer({3, 3}, ItemSpriteType::Item)->setPosition(cellCenter({3, 3}) + Vec2(0, 30));
+    level.board().cells[{3, 3}].needViewUpdate = true;
+    level.step();
+    EXPECT_EQ(layer({3, 3}, ItemSpriteType::Item)->getPosition(), cellCenter({3, 3}));
 }
 
 TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
