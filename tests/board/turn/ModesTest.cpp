@@ -46,7 +46,7 @@ TEST(Modes, ReachingTheTargetWinsAndPaysForTheMovesLeft)
         {"Lightup", {"1+ice1 1 2 1"}, orders::kLightUp, 30 + 200},
         {"DigMove", {"1 1 2 1", "jewel1"}, orders::kJewel, 30 + 2 * 1500},
         {"Order", {"1 1 2 1"}, orders::animal(AnimalTypeConfig::Color1), 30},
-        {"Boss", {"1 1 2 1"}, orders::animal(AnimalTypeConfig::Color1), 30},
+        {"Boss", {"1 1 2 1"}, {}, 30}, // its orders count, but are not shown
         {"seaOrder", {"1+ice1 1 2 1"}, orders::kSeaAnimal, 30 + 200 + 2000},
     };
     for (const auto& each : cases) {
