@@ -468,6 +468,23 @@ TEST_F(BoardView, AHitRockIsDrawnByItsCrackWhichGoesOnWithWhatIsLeftOfIt)
     }
 }
 
+TEST_F(BoardView, AHitRockThatABeltCarriesTakesItsCrackAlong)
+{
+    Rows rows = kSmallBoard;
+    rows.push_back("snow2+beltR 1+beltD 2 4");
+    rows.push_back("5+beltU 6+beltL 3 1");
+    ViewedLevel level(textLevel(rows));
+    ASSERT_TRUE(level.runToRest());
+    level.view().showUseProp(PropId::Hammer);
+    tap(level.pointOf({4, 0}));
+    expectSettled(level);
+    ASSERT_NE(level.view().getItemView({4, 0}).getItemSprite(ItemSpriteType::RockEffect), nullptr);
+
+    ASSERT_TRUE(level.view().trySwapItem({1, 1}, {2, 1}));
+    expectSettled(level);
+    EXPECT_EQ(describe(level.board().items[{4, 1}]), "snow1");
+}
+
 TEST_F(BoardView, AnItemThatItsCellDoesNotDrawGoesWithoutAnEffectAndKeepsItsCovers)
 {
     ViewedLevel level(smallBoardOver("2+lock venom 4 5-"));
