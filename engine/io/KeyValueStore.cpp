@@ -49,6 +49,12 @@ KeyValueStore& KeyValueStore::getInstance()
     return *store.instance;
 }
 
+KeyValueStore* KeyValueStore::getOpened()
+{
+    std::optional<KeyValueStore>& instance = openStore().instance;
+    return instance ? &*instance : nullptr;
+}
+
 void KeyValueStore::close()
 {
     openStore().instance.reset();

@@ -17,6 +17,8 @@ public:
 
     /// The store in the writable folder. It follows that folder when a host changes it.
     static KeyValueStore& getInstance();
+    /// That store if it is open, else null: for saving, which has nothing to do where nothing has been opened.
+    static KeyValueStore* getOpened();
     /// Flushes and closes that store. The next `getInstance` opens it again from its file, or, without a writable
     /// folder, starts an empty one: for a host that starts the game over in the same process.
     static void close();

@@ -8,6 +8,16 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+/// Saving opens no store, so that a game that fails to start leaves no folder and no file behind.
+void save(void (KeyValueStore::*write)())
+{
+    if (KeyValueStore* store = KeyValueStore::getOpened())
+        (store->*write)();
+}
+
+} // namespace
 
 Director& Director::getInstance()
 {
@@ -55,7 +65,7 @@ void Director::step()
         ActionRunner::getInstance().update(seconds);
     });
     drainReleasePool();
-    KeyValueStore::getInstance().commit();
+    save(&KeyValueStore::commit);
 }
 
 void Director::drawScene()
@@ -72,7 +82,7 @@ void Director::stopAnimation()
 {
     _animating = false;
     EventDispatcher::getInstance().cancelTouches();
-    KeyValueStore::getInstance().flush();
+    save(&KeyValueStore::flush);
 }
 
 void Director::shutDown()
@@ -80,7 +90,7 @@ void Director::shutDown()
     leaveRunningScene();
     _next.reset();
     drainReleasePool();
-    KeyValueStore::getInstance().flush();
+    save(&KeyValueStore::flush);
     _ending = false;
     _animating = true;
     _interval = kFrameTime;

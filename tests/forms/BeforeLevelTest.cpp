@@ -97,23 +97,35 @@ TEST_F(BeforeLevel, TheGuideClosesOnlyAfterItsPictureHasPlayed)
     }
 }
 
-// The picture plays once and holds its end. The presenter plays each of its turns once, and its wait at every end of
-// that or of the wait before, so that it keeps moving.
+// The picture plays once and holds its end. The presenter arrives, and cheers when the picture ends; it plays each of
+// these turns once, and its wait at every end of that or of the wait before, so that it keeps moving.
 TEST_F(BeforeLevel, TheGuidePictureHoldsItsEndAndThePresenterWaitsOnTheMove)
 {
-    constexpr int kWait = 14;
+    constexpr int kCheer = 12, kArrive = 13, kWait = 14;
     const vorn::Teach guide{.anim = {0, 1}, .text = "Stripes!"};
     vorn::forms::open<vorn::UIFormTeach>("basic_th_1")->initWithTeachData(&guide);
     const auto playerOf = [](const char* box) -> const cc::RigAniPlayer& {
         return dynamic_cast<cc::RigAniPlayer&>(*dynamic_cast<cc::UIAniBox&>(*find("basic_th_1", box)).getBasePlayer());
     };
     const auto shownBy = [&](const char* box) { return playerOf(box).getSkeletonNode()->getState().current(0); };
-    driver.waitUntil([] { return isTouchable("basic_th_1", "bt1"); }, "the close button");
+    std::vector<int> turns; // each of the presenter's animations as it comes, and again only after another
+    const auto noteTurn = [&] {
+        if (const int action = playerOf("or6").getActionID(); turns.empty() || turns.back() != action)
+            turns.push_back(action);
+    };
+    noteTurn();
+    driver.waitUntil(
+        [&] {
+            noteTurn();
+            return isTouchable("basic_th_1", "bt1");
+        },
+        "the close button");
 
     int waitsAgain = 0, shown = -1;
     float waited = 0;
     for (int frame = 0; frame < 7 * kSecond; ++frame) {
         driver.frames(1);
+        noteTurn();
         const engine::rig::TrackEntry* presenting = shownBy("or6");
         ASSERT_FALSE(presenting->isLooping());
         const int action = playerOf("or6").getActionID();
@@ -121,7 +133,7 @@ TEST_F(BeforeLevel, TheGuidePictureHoldsItsEndAndThePresenterWaitsOnTheMove)
         shown = action;
         waited = presenting->time();
     }
-    EXPECT_EQ(playerOf("or6").getActionID(), kWait);
+    EXPECT_THAT(turns, testing::ElementsAre(kArrive, kWait, kCheer, kWait));
     EXPECT_GE(waitsAgain, 2) << "in 7 s of waits of 2 s";
 
     const engine::rig::TrackEntry* lesson = shownBy("or5");

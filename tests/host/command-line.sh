@@ -31,6 +31,14 @@ expect 1 "--report-url wants an address that begins with http:// or https://, no
     --report-url ftp://example.org
 expect 1 "no display" --assets "$scratch"
 expect 1 "no display" --assets "$scratch" --report-url HTTPS://example.org:8443/tarnaby/
+expect 1 "no display" --assets "$scratch" --save-dir "$scratch/mistyped/saves"
+# A game that has not started keeps nothing.
+for folder in "$scratch/tarnaby" "$scratch/mistyped"; do
+    if [[ -e $folder ]]; then
+        echo "a game that could not start made $folder"
+        failures=$((failures + 1))
+    fi
+done
 # The D-Bus library leaks when SDL gives up on a display.
 ASAN_OPTIONS=detect_leaks=0 DISPLAY=:9999 expect 1 "cannot open the display" --assets "$scratch"
 exit "$failures"

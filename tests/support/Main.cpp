@@ -5,8 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -41,11 +43,20 @@ private:
     bool _leftBehind = false;
 };
 
+/// In TMPDIR, or in /tmp when that is not set or empty, as mktemp makes its folders. The folder is absolute, as the
+/// paths are that the engine makes of it and that the cases compare with it.
 std::string makeOwnTemporaryFolder()
 {
-    std::string folder = fs::temp_directory_path() / "tarnaby.tests-XXXXXX";
-    if (!mkdtemp(folder.data()) || setenv("TMPDIR", folder.c_str(), 1) != 0)
-        throw std::runtime_error("cannot make " + folder);
+    const char* given = std::getenv("TMPDIR");
+    std::error_code error;
+    const fs::path base = given && *given ? fs::absolute(given, error) : fs::path("/tmp");
+    std::string folder = base / "tarnaby.tests-XXXXXX";
+    if (error || !mkdtemp(folder.data()))
+        throw std::runtime_error("cannot make a temporary folder in " + base.string() +
+                                 (given && *given ? " (TMPDIR)" : "") + ": " +
+                                 (error ? error.message() : std::strerror(errno)));
+    if (setenv("TMPDIR", folder.c_str(), 1) != 0)
+        throw std::runtime_error("cannot set TMPDIR to " + folder);
     return folder;
 }
 
@@ -54,7 +65,13 @@ std::string makeOwnTemporaryFolder()
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    const std::string temporary = makeOwnTemporaryFolder();
+    std::string temporary;
+    try {
+        temporary = makeOwnTemporaryFolder();
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
     auto* freshener = new Freshener;
     testing::UnitTest::GetInstance()->listeners().Append(freshener);
     int result = RUN_ALL_TESTS();

@@ -98,6 +98,8 @@ void GameBoardLogic::addScoreAction(int points, IntCoord cell, float frames)
 
 bool GameBoardLogic::hasActionInProgress() const
 {
+    // Score pop-ups do not count: they count down only while items fall, so a colour bomb's pop-up of 60 frames is
+    // still in the list when the board comes to rest, and would refuse every prop until the next swap.
     return gameActions.any([](const GameBoardActionDataSet& action) {
         using enum GameItemActionType;
         return !action.is(BrownFurballSpecialMark) && !action.is(BrownFurballMatchMark) && !action.is(ScorePopup);

@@ -126,7 +126,7 @@ void GameItemData::changeToVenom()
 void GameItemData::chooseIngredientKind()
 {
     if (itemType == GameItemType::Ingredient && ingredientKind == 0)
-        ingredientKind = std::rand() % 2 == 1 ? 1 : 2;
+        ingredientKind = std::rand() % 2 == 1 ? 2 : 1;
 }
 
 void GameItemData::addLock()

@@ -64,7 +64,8 @@ struct GameItemData : GameItemContent {
 
     void changeItemType(AnimalTypeConfig newColor, AnimalTypeConfig newSpecial);
     void changeToVenom();
-    /// Gives an ingredient that has no picture yet one of the two.
+    /// Gives an ingredient that has no picture yet one of the two: 2 when the standard generator's draw is odd, else
+    /// 1. The drop-down mode's starting ingredients draw theirs the other way round.
     void chooseIngredientKind();
     void addLock();
     void addFurball(GameItemFurballType type);

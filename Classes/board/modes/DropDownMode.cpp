@@ -5,6 +5,8 @@
 #include "board/modes/ButterflyAim.h"
 #include "board/rules/falling/ProductItemLogic.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kPlacementDraws = 300;
@@ -30,7 +32,7 @@ void DropDownMode::placeIngredients(int wanted)
             continue;
         item.itemType = GameItemType::Ingredient;
         item.color = AnimalTypeConfig::None;
-        item.chooseIngredientKind();
+        item.ingredientKind = std::rand() % 2 == 1 ? 1 : 2;
         ++present;
     }
 }

@@ -38,8 +38,11 @@ void OrderMode::useMove()
 
 bool OrderMode::reachEndCondition()
 {
-    if (targetIsVenom() && !hasOctopus() && !venomTargetReached() && getVenomCount() == 0)
+    // The check that finds the venom order lost lets the level go on for one more move, the last move included.
+    if (!_venomLost && targetIsVenom() && !hasOctopus() && !venomTargetReached() && getVenomCount() == 0) {
         _venomLost = true;
+        return false;
+    }
     return _endNow || isOutOfMoves() || checkOrderListFinished();
 }
 

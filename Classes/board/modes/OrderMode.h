@@ -34,8 +34,10 @@ private:
     bool _octopusSeen = false;
 };
 
-/// Plays as an order level. Only its bonus comes later.
+/// Plays as an order level. Its bonus comes later, and the target panel shows none of its orders.
 class BossMode : public OrderMode {
 public:
     using OrderMode::OrderMode;
+
+    std::vector<GameItemOrderData> getTargets() const override { return {}; }
 };

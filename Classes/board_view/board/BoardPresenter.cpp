@@ -58,15 +58,16 @@ void BoardPresenter::syncCell(IntCoord at, const GameBoardData* cell, const Game
     ItemView& view = cellView(at);
     if (cell)
         view.updateByNewBoardData(*cell);
-    if (!item)
-        return;
-    view.updateByNewItemData(*item);
-    view.upDatePosBoardDataPos(*item);
+    if (item)
+        view.updateByNewItemData(*item);
+    // A cell drawn anew puts its item where the model has it too.
+    const GameItemData& placed = _view.getBoardLogic().items[at];
+    view.upDatePosBoardDataPos(placed);
 
     // An item in a portal shows at both its ends, and only the exit has its record.
     const GameBoardData& exit = _view.getBoardLogic().cells[at];
-    if (exit.hasExitPortal() && item->moveFrom == exit.portalEntrance)
-        cellView(exit.portalEntrance).sinkEnterClippingSprite(kCellSize - item->enterDistance);
+    if (exit.hasExitPortal() && placed.moveFrom == exit.portalEntrance)
+        cellView(exit.portalEntrance).sinkEnterClippingSprite(kCellSize - placed.enterDistance);
 }
 
 void BoardPresenter::animalStartTimeScale()

@@ -122,6 +122,8 @@ void UIFormGame::initUI()
         holder->addChild(_scoreBar);
     initTargetPanel();
 
+    // A timed level has no move limit: its label starts at the seconds, under captions of its own, where the move
+    // limit would show a red 0 until the clock's first second.
     const bool isTimed = board().timeLimit > 0;
     _startMoves = isTimed ? board().timeLimit : meta().gameData.moveLimit;
     showRemainStepsBlock(_startMoves);
@@ -181,6 +183,7 @@ void UIFormGame::playLevelTargetPanelAnim(Completion done)
     std::vector<Target> targets;
     for (const GameItemOrderData& order : board().gameMode->getTargets())
         targets.push_back({toInt(order.kind), order.subKind, order.count, order.panelFlag});
+    // A level without targets shows its score to reach, where the goal pop-up would otherwise open empty.
     if (targets.empty())
         showScoreGoal(*this);
     else

@@ -84,7 +84,7 @@ TEST(ItemRecord, AnIngredientShowsThePictureThatTheStandardGeneratorPicks)
 {
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         std::srand(seed);
-        const int picture = std::rand() % 2 == 1 ? 1 : 2;
+        const int picture = std::rand() % 2 == 1 ? 2 : 1; // odd: the second picture
         std::srand(seed);
         auto ingredient = fromTile<GameItemData>("ing");
         ingredient.chooseIngredientKind();

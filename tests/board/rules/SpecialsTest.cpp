@@ -70,6 +70,7 @@ TEST(Specials, DamageBlockersFloorsAndFences)
         {"honey", {"1- 2+honey"}, kHitFirst, {". ."}, 510, {{kHoney, 1}}},
         {"only the side that is hit", {"1- 2+fenceL1+fenceU1"}, kHitFirst, {". ."}, 510},
         {"one plan grows a rafflesia once", {"1- raff ?", "# ? ?"}, kHitFirst, {". raff raff", "# raff raff"}, 700},
+        {"and through its lower half", {"2 raff ?", "1- ? ?"}, hitting({1, 0}), {". raff raff", "2 raff raff"}, 700},
         {"the last growth frees its cells",
          {"1- raff ?", "# ? ?"},
          [](TextBoard& board) {

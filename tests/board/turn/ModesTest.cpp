@@ -46,7 +46,7 @@ TEST(Modes, ReachingTheTargetWinsAndPaysForTheMovesLeft)
         {"Lightup", {"1+ice1 1 2 1"}, orders::kLightUp, 30 + 200},
         {"DigMove", {"1 1 2 1", "jewel1"}, orders::kJewel, 30 + 2 * 1500},
         {"Order", {"1 1 2 1"}, orders::animal(AnimalTypeConfig::Color1), 30},
-        {"Boss", {"1 1 2 1"}, orders::animal(AnimalTypeConfig::Color1), 30},
+        {"Boss", {"1 1 2 1"}, {}, 30}, // its orders count, but are not shown
         {"seaOrder", {"1+ice1 1 2 1"}, orders::kSeaAnimal, 30 + 200 + 2000},
     };
     for (const auto& each : cases) {
@@ -144,9 +144,9 @@ TEST(OrderMode, ALostVenomOrderAllowsOneMoreMoveAndNoContinue)
         level.orderList = {{"4_3", 2}};
         level.moveLimit = moves;
         OpenBoard game(level);
-        game.matchFirstRow();
-        if (moves > 1)
-            game.swap({3, 2}, {3, 3});
+        game.matchFirstRow(); // takes the only venom: with one move, on the last one
+        EXPECT_EQ(game->playStatus, GamePlayStatus::Playing) << moves;
+        game.swap({3, 2}, {3, 3});
         EXPECT_EQ(game->playStatus, GamePlayStatus::Failed);
         EXPECT_THAT(game.hud.failures, ElementsAre(false));
         EXPECT_EQ(game->movesLeft, std::max(moves - 2, 0));

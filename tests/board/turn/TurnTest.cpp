@@ -45,12 +45,14 @@ TEST(Hint, ShowsTheMoveEveryEightAndAHalfSecondsUnlessAGuideRuns)
         void showAdviseEffect(IntCoord cell, IntCoord direction, bool isMover) override
         {
             ++showing;
+            nudges.emplace_back(cell, direction);
             if (isMover)
                 moves.push_back(cell + direction);
         }
         void stopAdviseEffect(IntCoord) override { showing = 0; }
 
         int showing = 0;
+        std::vector<std::pair<IntCoord, IntCoord>> nudges;
         std::vector<IntCoord> moves;
     } display;
     OpenBoard game(textLevel({"1 1 2 1"}));
@@ -60,6 +62,11 @@ TEST(Hint, ShowsTheMoveEveryEightAndAHalfSecondsUnlessAGuideRuns)
     EXPECT_THAT(display.moves, IsEmpty());
     game.step();
     EXPECT_THAT(display.moves, ElementsAre(IntCoord{0, 2}));
+    // The item to move leans its way, and the pair that it joins leans towards it.
+    const IntCoord left{0, -1}, right{0, 1};
+    EXPECT_THAT(display.nudges, testing::UnorderedElementsAre(testing::Pair(IntCoord{0, 0}, right),
+                                                              testing::Pair(IntCoord{0, 1}, right),
+                                                              testing::Pair(IntCoord{0, 3}, left)));
     EXPECT_EQ(display.showing, 3);
     game.services.guideRunning = true;
     game.step(510);
@@ -94,6 +101,18 @@ TEST(Props, EachActsOnItsCellAndCostsNoMove)
         EXPECT_EQ(rows, each.after);
         EXPECT_EQ(game->movesLeft, 20);
         EXPECT_THAT(game.services.events, ElementsAre("use_prop_" + std::to_string(toInt(each.prop))));
+    }
+}
+
+TEST(Props, TheHammerCrossAndColourStrikeASecondAfterTheyStart)
+{
+    for (const PropId prop : {PropId::Hammer, PropId::Cross, PropId::Color}) {
+        OpenBoard game(withSpareMove({"1 2 1 3 1"}));
+        ASSERT_TRUE(game->useProps(prop, {0, 0}, {}));
+        int frames = 0;
+        for (; game.row(0) == "1 2 1 3 1" && frames <= kFramesPerSecond; ++frames)
+            game.step();
+        EXPECT_EQ(frames, 1 + kFramesPerSecond) << "prop " << toInt(prop); // a frame to start, then their second
     }
 }
 

@@ -46,11 +46,11 @@ protected:
         }));
     }
 
-    /// The small board with a row below it.
-    static LevelConfig smallBoardOver(const std::string& row)
+    /// The small board with rows below it.
+    static LevelConfig smallBoardOver(const Rows& below)
     {
         Rows rows = kSmallBoard;
-        rows.push_back(row);
+        rows.insert(rows.end(), below.begin(), below.end());
         return textLevel(rows);
     }
 
@@ -208,10 +208,7 @@ TEST_F(BoardView, APropThatCannotActSaysSoAfterAMoment)
 
 TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
 {
-    Rows rows = kSmallBoard;
-    rows.push_back("2-+dye5 c2+dye4 3*+dye1 2%+dye6");
-    rows.push_back("coin2+beltR+honey 3+beltR 4 2");
-    ViewedLevel level(textLevel(rows));
+    ViewedLevel level(smallBoardOver({"2-+dye5 c2+dye4 3*+dye1 2%+dye6", "coin2+beltR+honey 3+beltR 4 2"}));
     ASSERT_TRUE(level.runToRest());
     ASSERT_TRUE(level.view().trySwapItem({1, 1}, {2, 1}));
     expectSettled(level);
@@ -219,9 +216,7 @@ TEST_F(BoardView, DyedSpecialsAndOpenBeltsEndUpShowingTheModel)
 
 TEST_F(BoardView, SpecialsWithoutAColourShowPicturesOfTheirOwn)
 {
-    Rows rows = kSmallBoard;
-    rows.push_back("0- 0| 0* 0%");
-    ViewedLevel level(textLevel(rows));
+    ViewedLevel level(smallBoardOver({"0- 0| 0* 0%"}));
     ASSERT_TRUE(level.runToRest());
     for (const IntCoord at : CellRange({4, 0}, {4, 3}))
         ASSERT_EQ(level.board().items[at].color, AnimalTypeConfig::None) << at.col;
@@ -243,11 +238,7 @@ TEST_F(BoardView, SpecialsWithoutAColourShowPicturesOfTheirOwn)
 
 TEST_F(BoardView, ACellFollowsWhatItsItemIs)
 {
-    Rows rows = kSmallBoard;
-    rows.push_back("ing+dye 2+grey jar 3");
-    rows.push_back("raff . 1 2");
-    rows.push_back(". . 4 1");
-    ViewedLevel level(textLevel(rows));
+    ViewedLevel level(smallBoardOver({"ing+dye 2+grey jar 3", "raff . 1 2", ". . 4 1"}));
     ASSERT_TRUE(level.runToRest());
     const auto layer = [&](IntCoord at, ItemSpriteType key) { return level.view().getItemView(at).getItemSprite(key); };
 
@@ -286,6 +277,12 @@ TEST_F(BoardView, ACellFollowsWhatItsItemIs)
     level.board().display().playForceSwap({0, 0}, {0, 1}, 0.1f);
     level.step(10);
     EXPECT_EQ(layer({0, 1}, ItemSpriteType::Item)->getPosition(), cellCenter({0, 1}));
+
+    // A cell that is drawn anew puts back its item, though that has not changed.
+    layer({3, 3}, ItemSpriteType::Item)->setPosition(cellCenter({3, 3}) + Vec2(0, 30));
+    level.board().cells[{3, 3}].needViewUpdate = true;
+    level.step();
+    EXPECT_EQ(layer({3, 3}, ItemSpriteType::Item)->getPosition(), cellCenter({3, 3}));
 }
 
 TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
@@ -319,9 +316,7 @@ TEST_F(BoardView, TheHintHandTurnsToThePartnerAndTheButterflyFliesAtItsSize)
 
 TEST_F(BoardView, ABeltMoveThatEndsUnansweredStopsNoLaterRedraw)
 {
-    Rows rows = kSmallBoard;
-    rows.push_back("2+beltR 3+beltR 4+beltR 2");
-    LevelConfig config = textLevel(rows);
+    LevelConfig config = smallBoardOver({"2+beltR 3+beltR 4+beltR 2"});
     config.moveLimit = 4;
     ViewedLevel level(config);
     const LogCapture expiry;
@@ -430,7 +425,7 @@ TEST_F(BoardView, LooseEffectsShowAndThenRemoveThemselves)
 
 TEST_F(BoardView, AHitRockIsDrawnByItsCrackWhichGoesOnWithWhatIsLeftOfIt)
 {
-    ViewedLevel level(smallBoardOver("snow2 3 4 2"));
+    ViewedLevel level(smallBoardOver({"snow2 3 4 2"}));
     ASSERT_TRUE(level.runToRest());
     ItemView& cell = level.view().getItemView({4, 0});
     const auto playing = [](cc::Rig& rig) {
@@ -462,9 +457,23 @@ TEST_F(BoardView, AHitRockIsDrawnByItsCrackWhichGoesOnWithWhatIsLeftOfIt)
     }
 }
 
+TEST_F(BoardView, AHitRockThatABeltCarriesTakesItsCrackAlong)
+{
+    ViewedLevel level(smallBoardOver({"snow2+beltR 1+beltD 2 4", "5+beltU 6+beltL 3 1"}));
+    ASSERT_TRUE(level.runToRest());
+    level.view().showUseProp(PropId::Hammer);
+    tap(level.pointOf({4, 0}));
+    expectSettled(level);
+    ASSERT_NE(level.view().getItemView({4, 0}).getItemSprite(ItemSpriteType::RockEffect), nullptr);
+
+    ASSERT_TRUE(level.view().trySwapItem({1, 1}, {2, 1}));
+    expectSettled(level);
+    EXPECT_EQ(describe(level.board().items[{4, 1}]), "snow1");
+}
+
 TEST_F(BoardView, AnItemThatItsCellDoesNotDrawGoesWithoutAnEffectAndKeepsItsCovers)
 {
-    ViewedLevel level(smallBoardOver("2+lock venom 4 5-"));
+    ViewedLevel level(smallBoardOver({"2+lock venom 4 5-"}));
     ASSERT_TRUE(level.runToRest());
     const Node& items = level.view().getItemLayer();
     ItemView& locked = level.view().getItemView({4, 0});

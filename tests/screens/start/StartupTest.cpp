@@ -11,10 +11,12 @@
 #include "screens/forms/UIFormNetLoading.h"
 #include "screens/scenes/LoadingScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tests/support/game/LackingAssets.h"
 #include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/base/GlobleConfig.h"
+#include "vornCore/component/sound/SoundManager.h"
 
 #include <set>
 
@@ -71,6 +73,16 @@ TEST_F(Startup, PreloadResumesThePlayerAndHandsOverAfterItsTwentyFirstFrame)
     EXPECT_EQ(javaCalls.front(), "hideBanner");
     driver.back();
     EXPECT_EQ(javaCalls.back(), "exitAlert");
+}
+
+TEST_F(Startup, FromThePreloadOnOneSoundStartsAtMostTwiceAFrame)
+{
+    driver.await("cover");
+    const test::RecordingAudioDevice& audio = test::RecordingAudioDevice::install();
+    const std::string hint = "sounds/battle_hint.mp3", cross = "sounds/battle_cross.mp3";
+    for (const std::string& name : {hint, hint, hint, cross})
+        cc::SoundManager::getInstance().playSound(name);
+    EXPECT_THAT(audio.playedPaths(), ElementsAre(hint, hint, cross));
 }
 
 TEST_F(Startup, AGameTakesOverNoPlayStateOfAnEarlierGameInTheProcessButThePlayTime)

@@ -44,9 +44,9 @@ TEST_F(ProtectedFiles, ATwinWinsOverThePlainFileForEveryReader)
     EXPECT_EQ(read("q"), "hellO world");
     EXPECT_TRUE(log.lines.empty());
 
-    FileUtils::setDelegate(nullptr); // as a host that starts the game over does
+    FileUtils::setDelegate(nullptr);
     cc::FileEncryptManager::active();
-    EXPECT_EQ(read("p"), "hellO world") << "the layer comes in again";
+    EXPECT_EQ(read("p"), "plain") << "a later call does nothing";
 }
 
 TEST_F(ProtectedFiles, ABadDescriptorGivesNothing)

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/rig/SkeletonNode.h"
 #include "tests/vornCore/ui/UIStage.h"
+#include "tools/assetc/animation/ClipFile.h"
 #include "vornCore/component/animation/rig/RigAniPlayer.h"
 #include "vornCore/component/ui/box/UISkillButton.h"
 #include "vornCore/component/ui/input/ControlManager.h"
@@ -32,10 +33,11 @@ public:
         return pixel(kCenter);
     }
 
-    /// The skeleton "lamp": a square that is green for a second, red for 0.2 s, or white for no time at all.
+    /// The skeleton "lamp": a square that is green for a second, red for 0.2 s, or white for no time at all. The
+    /// skeleton "bulb" of another file is blue for 0.3 s, and the clip "blocks" beside "tiles" blue for 10 frames.
     void addLamp()
     {
-        assets.source("scene/lamp.json", R"({"animations": ["lamp"]})")
+        assets.source("scene/lamp.json", R"({"animations": ["lamp", "bulb", "blocks"]})")
             .source("art/lamp/pack.json", "{}")
             .source("art/lamp/lamp.svg", R"(<svg>
             <picture name="glass" box="80 80"><rect x="-40" y="-40" width="80" height="80" fill="#ffffff"/></picture>
@@ -43,7 +45,15 @@ public:
                 <animation name="green" duration="1"><keys of="glass" color="0:#00ff00"/></animation>
                 <animation name="red" duration="0.2"><keys of="glass" color="0:#ff0000"/></animation>
                 <animation name="white" duration="0"/>
+            </skeleton>
+            <skeleton name="bulb"><bone name="glass" picture="glass"/>
+                <animation name="blue" duration="0.3"><keys of="glass" color="0:#0000ff"/></animation>
             </skeleton></svg>)");
+        assetc::ClipFile blocks;
+        blocks.images.push_back({"tile2.png"});
+        blocks.modules.push_back({0, {0, 0, 100, 100}});
+        blocks.actions.push_back({{.frame = {{{0, -50, -50}}, {-50, -50, 100, 100}}, .duration = 10}});
+        assets.source("files/ANIMATION/blocks.actor", blocks.bytes());
     }
 
     const Vec2 outside = kCenter + Vec2(51, 0);
@@ -240,17 +250,27 @@ TEST_F(AniBoxTest, PlaysItsIntroAndThenItsSecondAnimation)
 // agree. The second animation of each box is one that its file does not list, or none at all.
 TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
 {
-    enum class Asked { AtTheEndOfTheLastOne, RightAfterOneOfNoLength, DuringALoop, DuringATurn, InTheTurnItsIntroEnds };
+    enum class Asked {
+        AtTheEndOfTheLastOne,
+        RightAfterOneOfNoLength,
+        DuringALoop,
+        DuringATurn,
+        InTheTurnItsIntroEnds,
+        LoopingAfterIt,
+        ForTheThirdInATurn,
+    };
     struct Case {
         std::string box;
         Asked asked;
         std::vector<std::string> expected;
         /// A skeleton's own end of a listed action leaves "over" to the function that replaced its hook.
         bool endsOver = true;
+        /// The frame in whose turn a request for the third animation is made.
+        int frame = 0;
         std::vector<std::string> reports = {};
         bool wasAsked = false;
     };
-    Case cases[] = {
+    std::vector<Case> cases = {
         {R"("show": "lamp:red", "then": "lamp:9", "play": "once")",
          Asked::AtTheEndOfTheLastOne,
          {"red@red", "unlisted"}},
@@ -273,10 +293,34 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
         {R"("show": "tiles:3", "then": "tiles:1", "third": "tiles:2", "play": "onceThenLoop")",
          Asked::InTheTurnItsIntroEnds,
          {"blue"}},
+        // A loop that follows is not the request's to hear.
+        {R"("show": "lamp:red", "then": "lamp:green", "play": "once")", Asked::LoopingAfterIt, {"red@red"}, false},
+        {R"("show": "tiles:0", "then": "tiles:1", "play": "once")", Asked::LoopingAfterIt, {"red"}, false},
+        // What the box played before the third animation of another file had started is not its end.
+        {R"("show": "lamp:green", "third": "bulb:blue", "play": "loop")",
+         Asked::ForTheThirdInATurn,
+         {"third@blue"},
+         false},
+        {R"("show": "tiles:3", "third": "blocks:0", "play": "loop")", Asked::ForTheThirdInATurn, {"third"}},
+        {R"("show": "tiles:3:1", "third": "blocks:0", "play": "hold")", Asked::ForTheThirdInATurn, {"third"}},
     };
+    // Nor is what it played before a player of the other kind took over, which starts no second animation, in whichever
+    // turn of the first animation it is asked for: the intros are 12 and 15 frames long.
+    for (int frame = 0; frame <= 16; ++frame) {
+        cases.push_back({R"("show": "lamp:red", "then": "lamp:green", "third": "tiles:2", "play": "onceThenLoop")",
+                         Asked::ForTheThirdInATurn,
+                         {"third"},
+                         true,
+                         frame});
+        cases.push_back({R"("show": "tiles:3", "then": "tiles:1", "third": "lamp:red", "play": "onceThenLoop")",
+                         Asked::ForTheThirdInATurn,
+                         {"third@red"},
+                         false,
+                         frame});
+    }
     addLamp();
     std::string elements;
-    for (size_t index = 0; index < std::size(cases); ++index)
+    for (size_t index = 0; index < cases.size(); ++index)
         elements += (index ? ", \"box" : "\"box") + std::to_string(index) + "\": {" + cases[index].box + "}";
     show(elements);
 
@@ -296,11 +340,13 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
         }
         return box.getBasePlayer()->isOver();
     };
+    int frames = 0;
     const auto ask = [&](Asked when) {
-        for (size_t index = 0; index < std::size(cases); ++index) {
+        for (size_t index = 0; index < cases.size(); ++index) {
             auto& box = element<UIAniBox>("box" + std::to_string(index));
             Case& of = cases[index];
-            if (of.asked != when || of.wasAsked || (when == Asked::InTheTurnItsIntroEnds && !introHasEnded(box)))
+            if (of.asked != when || of.wasAsked || (when == Asked::InTheTurnItsIntroEnds && !introHasEnded(box)) ||
+                (when == Asked::ForTheThirdInATurn && of.frame != frames))
                 continue;
             of.wasAsked = true;
             if (when == Asked::AtTheEndOfTheLastOne) {
@@ -313,6 +359,16 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
                 engine::post([&box, &of, report] {
                     box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
                                                     report(of, "white"));
+                });
+            } else if (when == Asked::LoopingAfterIt) {
+                box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::First, AniPlayState::Once, [&](void* entry) {
+                    report(of, "red")(entry);
+                    box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Second, AniPlayState::Loop);
+                });
+            } else if (when == Asked::ForTheThirdInATurn) {
+                engine::post([&box, &of, report] {
+                    box.setAnimationIDByEditorAniID(UIAniBox::EditorAniID::Third, AniPlayState::Once,
+                                                    report(of, "third"));
                 });
             } else if (when == Asked::InTheTurnItsIntroEnds) {
                 const char* third = box.getAniPlayer()->getPlayerType() == AniPlayerType::Rig ? "white" : "blue";
@@ -329,19 +385,23 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             step();
             render();
+            ++frames;
             ask(Asked::InTheTurnItsIntroEnds);
+            ask(Asked::ForTheThirdInATurn);
         }
     };
     ask(Asked::AtTheEndOfTheLastOne);
     ask(Asked::RightAfterOneOfNoLength);
+    ask(Asked::LoopingAfterIt);
+    ask(Asked::ForTheThirdInATurn);
     play(0.5f);
     ask(Asked::DuringALoop);
     ask(Asked::DuringATurn);
     play(5);
-    for (size_t index = 0; index < std::size(cases); ++index) {
+    for (size_t index = 0; index < cases.size(); ++index) {
         const Case& of = cases[index];
         EXPECT_TRUE(of.wasAsked) << of.box;
-        EXPECT_EQ(of.reports, of.expected) << of.box;
+        EXPECT_EQ(of.reports, of.expected) << of.box << ", frame " << of.frame;
         EXPECT_EQ(element<UIAniBox>("box" + std::to_string(index)).getBasePlayer()->isOver(), of.endsOver) << of.box;
     }
 }

@@ -140,6 +140,14 @@ TEST_F(WorldMap, TheFirstPageSetsTheTeachingLevels)
     visit(1);
     EXPECT_EQ(ScrollMap::_firstMapLevelCount, 10u);
     EXPECT_EQ(ScrollMap::_forTeachingLevelCount, 8u);
+
+    // The locks that the map draws follow it.
+    constexpr int kTeachingLock = 2, kLock = 4;
+    const auto lock = [this](int level) {
+        return dynamic_cast<cc::UIAniBox&>(*button(level).findPart("bt1")).getBasePlayer()->getActionID();
+    };
+    EXPECT_EQ(lock(8), kTeachingLock);
+    EXPECT_EQ(lock(9), kLock);
 }
 
 TEST_F(WorldMap, SwipesReachEveryLevelBothWaysWithThreePages)

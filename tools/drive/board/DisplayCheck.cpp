@@ -176,15 +176,27 @@ bool staysFiled(Layer layer)
     return !isEffect(layer) || layer == Layer::PortalParticles || layer == Layer::RockEffect;
 }
 
-/// Once hit, a rock is drawn by the effect of its last hit: the crack, which then goes on with what is left.
+/// The crack of a rock's last hit, which goes on with what is left of it.
+Look rockCrack(int layersLeft)
+{
+    return {"elemant_rock", {format("rock_lv0%d_0%d", layersLeft + 1, layersLeft), format("rock_lv0%d", layersLeft)}};
+}
+
+/// Once hit, a rock is drawn by the effect of its last hit.
 bool isDrawnByRockEffect(const GameBoardView& view, IntCoord at, Layer layer)
 {
     const GameItemData& item = view.getBoardLogic().items[at];
     Node* effect = view.getItemView(at).getItemSprite(Layer::RockEffect);
-    const int left = item.snowLevel;
-    const Look look{"elemant_rock", {format("rock_lv0%d_0%d", left + 1, left), format("rock_lv0%d", left)}};
     return layer == Layer::Item && item.itemType == GameItemType::Snow && effect && effect->isVisible() &&
-           draws(*effect, look);
+           draws(*effect, rockCrack(item.snowLevel));
+}
+
+/// A crack stays in its layer where the model has no rock only as the last one, which leaves nothing.
+const char* faultOfRockCrack(const GameBoardView& view, IntCoord at)
+{
+    Node* effect = view.getItemView(at).getItemSprite(Layer::RockEffect);
+    const bool hasRock = view.getBoardLogic().items[at].itemType == GameItemType::Snow;
+    return hasRock || !effect || !effect->isVisible() || draws(*effect, rockCrack(0)) ? nullptr : "draws a rock";
 }
 
 /// Null when all is well.
@@ -220,7 +232,10 @@ std::vector<std::string> findDisagreements(const GameBoardView& view)
         for (int key = 0; key < kItemSpriteTypeCount; ++key) {
             const auto found = looks.find(Layer(key));
             const Look* look = found != looks.end() ? &found->second : nullptr;
-            if (const char* fault = isEffect(Layer(key)) ? nullptr : faultOf(view, at, Layer(key), look))
+            const char* fault = Layer(key) == Layer::RockEffect ? faultOfRockCrack(view, at)
+                                : isEffect(Layer(key))          ? nullptr
+                                                                : faultOf(view, at, Layer(key), look);
+            if (fault)
                 lines.push_back(format("Level %d, move %d: layer %d of cell %d,%d %s (expected: %s)", board.levelId,
                                        board.movesUsed, key, at.row, at.col, fault,
                                        look ? look->name.c_str() : "nothing"));

@@ -187,6 +187,8 @@ void growRafflesia(GameBoardLogic& board, IntCoord at)
     const IntCoord root = rafflesiaRoot(board, at);
     Rafflesia& plant = board.items[root].rafflesia;
     plant.levelup();
+    // The root is marked, whichever quarter was hit: the growth's action, at the root, is what marks it idle again, so
+    // a mark on another quarter would stay for good and hold that cell.
     startDestroying(board.items[root]);
     board.addScoreAction(kRafflesiaPoints, at);
     queueDestroy(board, Kind::RafflesiaLevelup, kItemFrames, root).level = toInt(plant.getState());

@@ -58,6 +58,9 @@ void AniPlayer::resetAnimation(const AnimationID& id)
     if (_player && _player->getPlayerType() == BaseAniPlayer::getPlayerType(id))
         return _player->resetAnimation(id);
 
+    // It goes on for a turn, hidden, and its end is no one's.
+    if (_player)
+        _player->setPlayOverFunction({});
     retireNode(_player);
     adopt(BaseAniPlayer::create(id));
 }

@@ -49,8 +49,7 @@ std::optional<Bytes> rebuild(const std::string& metaPath, int nesting)
 
 void FileEncryptManager::active()
 {
-    // Once the layer is in, a second call leaves it; after a host has put back the plain one, it comes in again.
-    if (dynamic_cast<FileUtilsExtendAndroid*>(&FileUtils::getInstance()))
+    if (std::exchange(getInstance()._activated, true))
         return;
     if (auto layer = std::make_unique<FileUtilsExtendAndroid>(); layer->init())
         FileUtils::setDelegate(std::move(layer));

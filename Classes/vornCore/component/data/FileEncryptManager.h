@@ -9,13 +9,18 @@ namespace cc {
 /// the first, with its leading bytes unmasked, followed by the second. A part may be protected in its turn.
 class FileEncryptManager : public SingletonT<FileEncryptManager> {
 public:
-    /// Installs FileUtilsExtendAndroid, unless it is in already.
+    /// Installs FileUtilsExtendAndroid the first time; later calls do nothing, also after a try that failed. The layer
+    /// stays for the process: the game puts it in at launch and nothing of the game takes it out again, so a game that
+    /// follows in the process finds it in place.
     static void active();
 
     /// The file that a descriptor stands for. Empty, after a log line, when the descriptor is cut short, masks more
     /// than its first part holds or leads back to itself.
     static engine::Bytes getUnencryptData(const std::string& metaPath);
     static std::string getUnencryptString(const std::string& metaPath);
+
+private:
+    bool _activated = false;
 };
 
 /// File utilities whose whole-file reads prefer a file's protected twin.

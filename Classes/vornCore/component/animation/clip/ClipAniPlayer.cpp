@@ -87,9 +87,11 @@ void ClipAniPlayer::resetAnimation(const AnimationID& id)
         return;
 
     _pendingReset.expireLifeTokens(); // the latest request holds
-    if (data == _data)
+    _resetPending = data != _data;
+    if (!_resetPending)
         return start(id);
     engine::post(_pendingReset, [this, data, id] {
+        _resetPending = false;
         _data = data;
         start(id);
         initAllPlayerAniChildren();
@@ -198,6 +200,8 @@ void ClipAniPlayer::runAnimationCall()
 
 void ClipAniPlayer::advance()
 {
+    if (_resetPending) // what it is leaving plays on no further, and ends for no one
+        return;
     if (_state == AniPlayState::Over)
         return reportPlayOver();
 

@@ -94,7 +94,8 @@ private:
     std::string _customShaderName;
     engine::RefPtr<engine::ProgramState> _spriteProgramState; ///< Shared by the pool; null for the standard program.
     engine::Lifetime _pendingReset;
-    float _timer = 0; ///< Animation calls spent in the current step.
+    bool _resetPending = false; ///< Another file's animation starts on the next turn.
+    float _timer = 0;           ///< Animation calls spent in the current step.
     int _callCount = 0;
     uint16_t _maskLastSeen = getCameraMask(); ///< One for which there is known to be a camera.
     std::optional<uint64_t> _undrawnStep;     ///< The director's step in which it was last updated, until it is drawn.

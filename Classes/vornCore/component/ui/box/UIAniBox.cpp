@@ -21,8 +21,8 @@ namespace {
 
 using engine::Vec2;
 
-/// One play-once request of a box. Its function hears each end once it has taken over, and one end from before then
-/// when it does, with what that end gave: null from a clip, the finishing track entry from a skeleton, kept until then.
+/// One play-once request of a box. Its function hears the first end, when it has taken over, with what that end gave:
+/// null from a clip, the finishing track entry from a skeleton, kept until then. It hears no other.
 class PlayOnceRequest {
 public:
     PlayOnceRequest(std::function<void(void*)> done, bool fromSkeleton)
@@ -32,7 +32,7 @@ public:
 
     void end(void* entry)
     {
-        if (_closed)
+        if (std::exchange(_closed, true))
             return;
         if (_tookOver)
             report(entry);
@@ -41,11 +41,7 @@ public:
     }
 
     /// With nothing to play it ends at once, and what the player goes on playing is not its to hear.
-    void endAtOnce()
-    {
-        end(nullptr);
-        _closed = true;
-    }
+    void endAtOnce() { end(nullptr); }
 
     void takeOver()
     {
@@ -228,8 +224,12 @@ void UIAniBox::setAnimationIDByEditorAniID(EditorAniID id, AniPlayState state, s
         ++_requests; // a second animation still to come is no longer wanted
         _player->resetAnimation(animation);
     }
-    if (state != AniPlayState::Once)
+    if (state != AniPlayState::Once) {
+        // Nor is any function before: a skeleton's loop would report each round to it, where a clip's reports none.
+        if (playable)
+            _player->setPlayOverFunction({});
         return;
+    }
     // From now on an end is this request's, and the function before it hears no more; it may be the caller, but the
     // players call a copy. `done` takes over on the next turn: an end before then reaches it on that turn.
     auto request = std::make_shared<PlayOnceRequest>(std::move(done), _player->getPlayerType() == AniPlayerType::Rig);

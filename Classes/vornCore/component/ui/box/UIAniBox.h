@@ -27,8 +27,9 @@ public:
     void setAnimationID(const AnimationID& id);
     void setAnimationID(const std::string& file, int action, int sequence, bool selfUpdate, AniPlayState state);
     /// `done` is for an animation that plays once, and hears its end once: it takes over on the next turn, and an end
-    /// before then reaches it on that turn, with the same argument. A record without an animation ends at once. The
-    /// function before it hears nothing more, and a second animation that the play mode had still to start stays away.
+    /// before then reaches it on that turn, with the same argument. A record without an animation ends at once. Any
+    /// request that starts an animation, whatever its state, ends what came before: the function before it hears
+    /// nothing more, and a second animation that the play mode had still to start stays away.
     void setAnimationIDByEditorAniID(EditorAniID id, AniPlayState state, std::function<void(void*)> done = {});
     const AnimationID& getAnimationIdByEditorAniId(EditorAniID id) const;
 
