@@ -61,13 +61,16 @@ public:
         rejectUnusedPictures();
     }
 
-    void listAnimations(std::map<std::string, NameTable>& files)
+    /// The animations of its skeletons and, where `withClips`, of its clips, by their names; read without a check that
+    /// the pack builds.
+    void listAnimations(std::map<std::string, NameTable>& files, bool withClips = true)
     {
         _settings.ignoreUnknownKeys();
         readSources();
         addSkeletonsTo(files);
-        for (const Element& clip : _clips)
-            files.emplace(clip.text("name"), positionsOf("action", clip));
+        if (withClips)
+            for (const Element& clip : _clips)
+                files.emplace(clip.text("name"), positionsOf("action", clip));
     }
 
 private:
@@ -77,19 +80,15 @@ private:
             skeletons.emplace(skeleton.text("name"), positionsOf("animation", skeleton));
     }
 
-    /// This pack's own, which it has read, and those of the others, read without a check that they run themselves.
+    /// This pack's own, which it has read, and those of the others.
     SkeletonAnimations skeletonsOfAllPacks()
     {
         SkeletonAnimations skeletons;
         for (const std::string& settingsFile : _step.list("art/*/pack.json")) {
-            if (folderOf(settingsFile) == _folder) {
+            if (folderOf(settingsFile) == _folder)
                 addSkeletonsTo(skeletons);
-                continue;
-            }
-            Pack other(_step, settingsFile);
-            other._settings.ignoreUnknownKeys();
-            other.readSources();
-            other.addSkeletonsTo(skeletons);
+            else
+                Pack(_step, settingsFile).listAnimations(skeletons, false);
         }
         return skeletons;
     }
