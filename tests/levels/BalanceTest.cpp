@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTeachingLevels = 5;
@@ -39,6 +41,12 @@ std::string undone(const Simulation::Result& result)
     return text;
 }
 
+int threeStarWins(const Simulation::Result& result, const LevelConfig& config)
+{
+    return int(
+        std::ranges::count_if(result.winningScores, [&](int score) { return score >= config.scoreTargets.back(); }));
+}
+
 class Balance : public testing::TestWithParam<int> {};
 
 TEST_P(Balance, TheLevelIsSoundAndFair)
@@ -57,6 +65,13 @@ TEST_P(Balance, TheLevelIsSoundAndFair)
         return;
     EXPECT_GE(100 * result.won / kGames, GetParam() <= kTeachingLevels ? 95 : 20) << undone(result);
     EXPECT_THAT(result.winningScores, testing::Contains(testing::Ge(config.scoreTargets.back()))) << "three stars";
+    if (GetParam() <= kTeachingLevels)
+        return;
+    // Past the first levels, three stars take some skill: swiping at random must not earn them as a rule.
+    const Simulation::Result swipes =
+        Simulation::run(config, {.games = kGames, .style = Bot::Style::Random, .checks = false});
+    EXPECT_LT(2 * threeStarWins(swipes, config), kGames)
+        << "random swipes earn three stars in " << threeStarWins(swipes, config) << " of " << kGames << " games";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Balance, testing::Range(1, test::shippedLevelCount() + 1),

@@ -36,4 +36,41 @@ TEST(HandMadeLevels, LoseTheWholeBeltThatAFlowerCuts)
         EXPECT_EQ(cell.conveyor, TileConst::None) << cell.position().row << ", " << cell.position().col;
 }
 
+// Dig levels whose field is deeper than the board, with a flower where the field's moves cannot keep it whole, or
+// belts or links that they cannot keep in place. Before, they read and wrote past the board's grids, or left quarters
+// of a flower that never grew.
+TEST(HandMadeLevels, RemoveWhatADigFieldCannotKeepWhole)
+{
+    const struct {
+        const char* file;
+        const char* fault;
+    } cases[] = {
+        {"dig-flower-deep-in-the-field.json", "\"digTileMap\" has a rafflesia below the board, which is removed"},
+        {"dig-flower-that-the-field-brings-up.json",
+         "\"digTileMap\" has a rafflesia below the board, which is removed"},
+        {"dig-flower-across-the-last-row.json",
+         "\"tileMap\" has a rafflesia without room for its four cells, which is removed"},
+        {"dig-flower-that-the-field-cuts.json",
+         "\"tileMap\" has a rafflesia that the dig field's move cuts, which is removed"},
+        // Belts and links name their cells on the board, which the field's move shifts under them: kept, a belt led
+        // off the top of the board, and links moved items between cells no longer theirs until the jewels left did
+        // not match the count to dig.
+        {"dig-belt-in-a-field-that-moves.json", "\"tileMap\" has belts in a dig field that moves, which are removed"},
+        {"dig-link-in-a-field-that-moves.json", "\"trans\" has links in a dig field that moves, which are removed"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.file);
+        const test::LogCapture log;
+        LevelMapManager levels;
+        levels.initialize(assetc::readFile(test::sourcePath("tests/levels/files/") + each.file).value());
+        const std::unique_ptr<LevelConfig> config = LevelConfig::create(1, *levels.getMeta(1));
+
+        const Simulation::Result result = Simulation::run(*config, {.games = 100, .seed = 1000});
+        EXPECT_EQ(result.violations, 0) << "no quarter of a flower is left without the rest of it, no jewel is lost";
+        EXPECT_EQ(result.stuck, 0);
+        EXPECT_GT(result.won, 0);
+        EXPECT_EQ(log.count(std::string("Level 1: ") + each.fault), 1) << "once for the level, not once a game";
+    }
+}
+
 } // namespace

@@ -127,10 +127,10 @@ Refusal parseRequest(int argc, char** argv, Request& request)
         if (Refusal refusal = parseOption(letter, optarg, request))
             return refusal;
     }
-    if (request.help)
-        return {};
     if (optind < argc)
         return engine::format("\"%s\" belongs to no option", argv[optind]);
+    if (request.help)
+        return {};
     if (request.levelFile.empty())
         return "--levels names no file";
     const int tasks = request.moves.has_value() + (request.options.games > 0) + request.rests;
@@ -227,7 +227,7 @@ int main(int argc, char** argv)
         return kBadRequest;
     }
     LevelMapManager* levels = LevelMapManager::getInstance();
-    levels->initialize(*text);
+    levels->initialize(*text, request.levelFile);
     if (levels->getLevelCount() == 0 || (request.level && !levels->getMeta(*request.level))) {
         engine::log("board-sim: %s has no level %s", request.levelFile.c_str(),
                     request.level ? std::to_string(*request.level).c_str() : "that it can read");

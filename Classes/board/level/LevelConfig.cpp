@@ -3,9 +3,11 @@
 #include "board/level/LevelMapManager.h"
 #include "board/level/Tools.h"
 #include "board/model/Grid.h"
+#include "board/model/Rafflesia.h"
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace {
 
@@ -42,14 +44,80 @@ std::vector<Roost> readRoosts(const std::vector<std::string>& entries, int level
     return roosts;
 }
 
-/// The board keeps a timer for each move that is left, and multiplies these counts.
 int readCount(int count, int level, const char* key)
 {
-    constexpr int kMost = 9999;
+    constexpr int kMost = LevelConfig::kMostCount;
     const int held = std::clamp(count, -kMost, kMost);
     if (held != count)
         logLevelFault(level, key, "is out of range");
     return held;
+}
+
+bool isFlowerRoot(const TileMetaData& tile)
+{
+    return tile.getProperty(TileConst::Rafflesia1, TileConst::RafflesiaRipe) != TileConst::None;
+}
+
+/// Whether the tile had any of them.
+bool removeTiles(TileMetaData& tile, TileConst first, TileConst last)
+{
+    const bool had = tile.getProperty(first, last) != TileConst::None;
+    for (TileConst property = first; property <= last; property = property + 1)
+        tile.removeTileData(property);
+    return had;
+}
+
+bool removeTiles(TileRows& grid, TileConst first, TileConst last)
+{
+    bool had = false;
+    for (auto& row : grid)
+        for (TileMetaData& tile : row)
+            had = removeTiles(tile, first, last) || had;
+    return had;
+}
+
+/// A flower's tile names only its upper left cell, and the board gives it the two by two cells from there. One that
+/// reaches off the board, straddles its last row or falls on another is removed, and so is each in a dig field's rows
+/// below the board, which no move brings up as a flower.
+void keepWholeFlowers(TileRows& board, TileRows& field, int level)
+{
+    Grid<uint8_t> taken;
+    for (auto& row : board) {
+        for (TileMetaData& tile : row) {
+            if (!isFlowerRoot(tile))
+                continue;
+            const auto quarters = std::views::transform(Rafflesia::kQuarters, [&](Rafflesia::Type quarter) {
+                return tile.position() + Rafflesia::offsetOf(quarter);
+            });
+            if (std::ranges::all_of(quarters, [&](IntCoord at) { return taken.contains(at) && !taken[at]; })) {
+                for (const IntCoord at : quarters)
+                    taken[at] = true;
+                continue;
+            }
+            removeTiles(tile, TileConst::Rafflesia1, TileConst::RafflesiaRipe);
+            logLevelFault(level, "tileMap", "has a rafflesia without room for its four cells, which is removed");
+        }
+    }
+    const auto inField = [](const auto& row) { return std::ranges::any_of(row, isFlowerRoot); };
+    if (!std::ranges::any_of(field, inField))
+        return;
+    removeTiles(field, TileConst::Rafflesia1, TileConst::RafflesiaRipe);
+    logLevelFault(level, "digTileMap", "has a rafflesia below the board, which is removed");
+}
+
+/// Belts and links name the cells that they lead to by their place on the board, and a dig field below the board moves
+/// the cells under them: a belt's cell at the top would then lead off the board, and a link carry its load into
+/// another cell than its next. A level with such a field loses them.
+void removeWhatTheFieldMoves(LevelConfig& config)
+{
+    if (config.digTileGrid.empty())
+        return;
+    const bool hadBelts = removeTiles(config.tileGrid, TileConst::ConveyorFirst, TileConst::ConveyorLast);
+    if (removeTiles(config.digTileGrid, TileConst::ConveyorFirst, TileConst::ConveyorLast) || hadBelts)
+        logLevelFault(config.level, "tileMap", "has belts in a dig field that moves, which are removed");
+    if (!config.trans.empty())
+        logLevelFault(config.level, "trans", "has links in a dig field that moves, which are removed");
+    config.trans.clear();
 }
 
 } // namespace
@@ -93,6 +161,8 @@ void LevelConfig::loadConfig(int levelNumber, const LevelGameData& data)
     } else if (hasDigField(mode)) {
         digTileGrid = readTiles(data.digTileMap, std::numeric_limits<size_t>::max(), level, "digTileMap");
     }
+    keepWholeFlowers(tileGrid, digTileGrid, level);
+    removeWhatTheFieldMoves(*this);
 }
 
 int LevelConfig::propertyCount(TileConst property) const

@@ -98,6 +98,12 @@ void logLevelFault(int level, const char* key, const char* fault)
     engine::log("Level %d: \"%s\" %s", level, key, fault);
 }
 
+void LevelFaultLog::logOnce(int level, const char* key, const char* fault)
+{
+    if (_told.insert(std::string(key) + ' ' + fault).second)
+        logLevelFault(level, key, fault);
+}
+
 void LevelGameData::fromJson(const char* json, int level)
 {
     rapidjson::Document document;

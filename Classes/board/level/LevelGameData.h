@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,3 +66,13 @@ struct LevelGameData {
 
 /// Logs that the value of `key` in a level cannot be used as it stands.
 void logLevelFault(int level, const char* key, const char* fault);
+
+/// What only play shows of a level's faults, such as a flower that a dig field's move cuts, told once for the level as
+/// it was read rather than once a game.
+class LevelFaultLog {
+public:
+    void logOnce(int level, const char* key, const char* fault);
+
+private:
+    std::set<std::string> _told;
+};

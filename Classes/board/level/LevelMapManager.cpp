@@ -47,12 +47,12 @@ LevelMapManager* LevelMapManager::getInstance()
     return &instance;
 }
 
-void LevelMapManager::initialize(const std::string& json)
+void LevelMapManager::initialize(const std::string& json, std::string_view source)
 {
     std::vector<std::string> records;
     deserialize(json.c_str(), records);
     if (records.empty())
-        engine::log("%s holds no levels", kLevelFile);
+        engine::log("%.*s holds no levels", int(source.size()), source.data());
     for (const std::string& record : records)
         if (LevelMapMeta meta; meta.fromJson(record.c_str()))
             _levels[meta.levelNumber] = std::move(meta);

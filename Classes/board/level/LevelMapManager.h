@@ -44,8 +44,9 @@ public:
 
     static LevelMapManager* getInstance();
 
-    /// Takes the text of kLevelFile. Its records replace those with the same numbers.
-    void initialize(const std::string& json);
+    /// Takes the text of kLevelFile, or of the file that `source` names in the log. Its records replace those with the
+    /// same numbers.
+    void initialize(const std::string& json, std::string_view source = kLevelFile);
     /// Appends one compact JSON text per element of the top-level array.
     static void deserialize(const char* json, std::vector<std::string>& out);
     /// Forgets every record, once no board is left.

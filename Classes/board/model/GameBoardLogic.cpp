@@ -44,6 +44,7 @@ void GameBoardLogic::initBoard()
 void GameBoardLogic::initByConfig(int level, const LevelConfig& config)
 {
     levelId = level;
+    levelFaults = config.playFaults ? config.playFaults : std::make_shared<LevelFaultLog>();
     score = 0;
     randomSeed = config.randomSeed != 0 ? config.randomSeed : int(engine::Clock::nowSeconds());
     random->randSeed(randomSeed);

@@ -13,9 +13,11 @@
 #include "engine/core/Lifetime.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 class GameMode;
+class LevelFaultLog;
 class StateMachine;
 struct LevelConfig;
 
@@ -203,6 +205,7 @@ public:
 
     // The level
     int levelId = 0;
+    std::shared_ptr<LevelFaultLog> levelFaults; ///< the level's, shared by its games
     int randomSeed = 0;
     GameModeId modeId = GameModeId::None;
     int numberOfColours = 0;

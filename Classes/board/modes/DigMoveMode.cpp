@@ -1,7 +1,9 @@
 #include "board/modes/DigMoveMode.h"
 
+#include "board/level/LevelGameData.h"
 #include "board/model/GameBoardLogic.h"
 #include "board/modes/ButterflyAim.h"
+#include "board/rules/destroy/Damage.h"
 #include "board/rules/falling/FallingItemLogic.h"
 
 namespace {
@@ -31,6 +33,24 @@ Grid<Record> lowerRows(const Grid<Record>& field, int rows)
         board[at].setPosition(at);
     }
     return board;
+}
+
+/// The rows that leave at the top may take a flower's upper half, and a flower that is not whole cannot grow: what is
+/// left of it goes too.
+void removeBrokenFlowers(GameBoardLogic& board)
+{
+    bool isCut = false;
+    for (const IntCoord at : board.items.positions()) {
+        if (board.items[at].rafflesia.empty() || !damage::rafflesiaRoot(board, at).isNone())
+            continue;
+        board.checkRafflesia(at, Rafflesia::Type::None);
+        isCut = true;
+    }
+    if (!isCut)
+        return;
+    board.setNeedCheckFalling();
+    board.levelFaults->logOnce(board.levelId, "tileMap",
+                               "has a rafflesia that the dig field's move cuts, which is removed");
 }
 
 } // namespace
@@ -138,6 +158,7 @@ void DigMoveMode::takeUpRows(int start, int rows)
     }
     board.replaceGameItemMap(lowerRows(getExtraItemMap(start, rows), rows));
     board.replaceGameBoardMap(std::move(cells));
+    removeBrokenFlowers(board);
     for (const IntCoord at : board.cells.positions())
         board.checkItemBlock(at);
     FallingItemLogic::preUpdateHelpMap(board);

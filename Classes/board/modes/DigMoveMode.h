@@ -15,6 +15,7 @@ public:
     void onGameInit() override;
     bool reachEndCondition() override { return isOutOfMoves() || isJewelEnough(); }
     bool reachTarget() const override { return isJewelEnough(); }
+    bool hasScoreTarget() const override { return false; }
     IntCoord getButterflyAim() const override;
     std::vector<GameItemOrderData> getTargets() const override;
 

@@ -27,6 +27,8 @@ public:
 
     virtual bool reachEndCondition() { return false; }
     virtual bool reachTarget() const { return getScoreStarLevel() > 0; }
+    /// Whether reachTarget is the score's: only then is the score to reach the level's goal.
+    virtual bool hasScoreTarget() const { return true; }
     /// The level has ended short of its target.
     virtual void afterFail();
 

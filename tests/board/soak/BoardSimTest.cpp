@@ -106,6 +106,7 @@ TEST_F(BoardSim, RefusesWhatItCannotDoAndSaysWhy)
         {"--rests --games 1", "give one of --moves, --games and --rests"},
         {"--level 1 --rests --moves 0,0:0,1", "give one of"},
         {"--games 1 stray", R"("stray" belongs to no option)"},
+        {"--help stray", R"("stray" belongs to no option)"},
         {"--games 1 --fast", R"("--fast" is not an option)"},
         {"--games", "--games needs a value"},
     };
@@ -123,6 +124,11 @@ TEST_F(BoardSim, RefusesWhatItCannotDoAndSaysWhy)
     const auto [unknown, unknownCode] = runBoardSim("--levels '" + levels + "' --games 1 --level 3", true);
     EXPECT_EQ(unknownCode, 2);
     EXPECT_THAT(unknown, testing::EndsWith("\nboard-sim: " + levels + " has no level 3\n"));
+    const std::string text = folder.path("passwd");
+    std::ofstream(text) << "root:x:0:0:root:/root:/bin/bash\n";
+    const auto [unread, unreadCode] = runBoardSim("--levels '" + text + "' --games 1", true);
+    EXPECT_EQ(unreadCode, 2);
+    EXPECT_EQ(unread, text + " holds no levels\nboard-sim: " + text + " has no level that it can read\n");
 }
 
 TEST_F(BoardSim, AnswersHelpWithItsUsage)

@@ -1,11 +1,14 @@
 #include "tests/fuzz/seeds/Seeds.h"
 
 #include "engine/io/FileUtils.h"
+#include "tests/fuzz/levels/LevelLottery.h"
+#include "tests/fuzz/levels/RandomLevel.h"
 #include "tests/fuzz/targets/Target.h"
 #include "tests/support/BinaryFixtures.h"
 #include "tests/support/Paths.h"
 #include "tools/assetc/core/ByteWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -26,14 +29,26 @@ std::string shipped(const std::string& path)
     return built("Resources/" + path);
 }
 
-/// The level file has a line for each level.
+/// The level file has a line for each level. The hand-written files hold what the compiler refuses, such as flowers in
+/// a dig field that moves, and the random levels mix every mechanic.
 Inputs levelSeeds()
 {
+    constexpr size_t kRandomLevels = 30;
     Inputs seeds;
     std::istringstream lines(shipped("data/levels.json") + built("Soak/data/levels.json"));
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with('{'))
             seeds.push_back("[" + line.substr(0, line.rfind('}') + 1) + "]");
+    std::vector<std::filesystem::path> files(
+        std::filesystem::directory_iterator(test::sourcePath("tests/levels/files")), {});
+    std::ranges::sort(files);
+    for (const std::filesystem::path& file : files)
+        seeds.push_back(engine::FileUtils().getStringFromFile(file));
+    Inputs random;
+    for (uint32_t seed = 1; random.size() < kRandomLevels; ++seed)
+        if (CompiledLevel level = compileLevel(randomLevelSource(seed)); !level.file.empty())
+            random.push_back(std::move(level.file));
+    seeds.insert(seeds.end(), random.begin(), random.end());
     return seeds;
 }
 

@@ -13,22 +13,23 @@
 namespace fuzz {
 namespace {
 
-/// Whoever writes a level can make one that never rests, so play is broken off after a number of frames.
+/// Plays by moves, far enough for a dig field to move up and a flower to ripen. Whoever writes a level can make one
+/// that never rests, so the opening and each move are given a bound.
 void playSomeMoves(const LevelConfig& config)
 {
-    constexpr int kFrames = 400;
+    constexpr int kMoves = 30;
+    constexpr int kOpeningFrames = 1200; // a dig field's opening scroll takes 0.3 s a row
+    constexpr int kMoveFrames = 600;
     seedGame(1);
     HeadlessGame game(config);
+    if (!game.open(kOpeningFrames))
+        return;
     GameBoardLogic& board = game.board();
     Bot bot(Bot::Style::Random, 1);
-    board.onGameInit();
-    while (game.frames() < kFrames && !game.isOver()) {
-        if (board.isWaitingOperation) {
-            const std::optional<Swap> swap = bot.choose(board);
-            if (!swap || !board.trySwapItem(swap->from, swap->to))
-                return;
-        }
-        game.step();
+    for (int move = 0; move < kMoves && !game.isOver(); ++move) {
+        const std::optional<Swap> swap = bot.choose(board);
+        if (!swap || !board.trySwapItem(swap->from, swap->to) || !game.runToRest(kMoveFrames))
+            return;
     }
 }
 

@@ -106,7 +106,9 @@ int Json::integer(int min, int max) const
 {
     const std::int64_t value = integer64();
     if (value < min || value > max)
-        fail("must be from " + std::to_string(min) + " to " + std::to_string(max));
+        fail(max == std::numeric_limits<int>::max()
+                 ? "must be " + std::to_string(min) + " or more"
+                 : "must be from " + std::to_string(min) + " to " + std::to_string(max));
     return static_cast<int>(value);
 }
 
@@ -227,6 +229,7 @@ std::vector<std::pair<std::string, Json>> Json::members(std::string_view key) co
 void Json::fail(std::string_view reason) const { _node->fail(reason); }
 std::string Json::mistake(std::string_view reason) const { return _node->mistake(reason); }
 const std::string& Json::file() const          { return _node->document->file; }
+std::string Json::place() const                { return _node->document->file + ": " + _node->path; }
 void Json::rejectUnknownKeys() const           { _node->rejectUnknownKeys(); }
 void Json::ignoreUnknownKeys() const           { _node->unchecked = true; }
 // clang-format on

@@ -61,6 +61,8 @@ public:
     /// What `fail` would throw, as "file: key: reason".
     std::string mistake(std::string_view reason) const;
     const std::string& file() const;
+    /// "file: key", for a mistake that names a second place.
+    std::string place() const;
 
     /// Fails on the first key below this value that nobody asked for. Step does this for the sources it opened.
     void rejectUnknownKeys() const;

@@ -161,8 +161,11 @@ private:
     void readSeaAnimals(const TextGrid& grid)
     {
         std::map<std::string, std::vector<IntCoord>> animals;
-        for (const auto& [at, name] : grid.symbols(kBlanks))
+        for (const auto& [at, name] : grid.symbols(kBlanks)) {
+            if (_level.mode != GameModeId::SeaOrder)
+                grid.fail(at, "only the mode \"sea\" has sea animals");
             animals[name].push_back(at);
+        }
         int number = 0;
         for (const auto& [name, cells] : animals) {
             const IntCoord size = cells.back() - cells.front() + kDiagonal;

@@ -6,6 +6,7 @@
 #include "tools/assetc/levels/TextGrid.h"
 
 #include <limits>
+#include <optional>
 #include <ranges>
 #include <string_view>
 
@@ -24,28 +25,52 @@ Json gridOf(const Json& source, std::string_view key)
     return source.find(key).value_or(source["items"]);
 }
 
+/// The first cell, row by row, that has a tile of the family.
+std::optional<IntCoord> firstWith(const Level& level, const family::Tiles& family)
+{
+    const auto found = std::ranges::find_if(level.cells, [&](const auto& cell) { return cell.second.hasAny(family); });
+    return found == level.cells.end() ? std::nullopt : std::optional(found->first);
+}
+
+/// Producers below the board stay there while the dig field moves up past them, and never make anything.
+int producersOnBoard(const Level& level, const family::Tiles& producers)
+{
+    return int(std::ranges::count_if(
+        level.cells, [&](const auto& cell) { return cell.first.row < kBoardRows && cell.second.hasAny(producers); }));
+}
+
 void checkProducers(const Level& level, const Json& source)
 {
-    const auto isPlaced = [&](const auto& symbol) { return level.count({symbol.second.tile}) > 0; };
+    const auto isPlaced = [&](const auto& symbol) { return producersOnBoard(level, {symbol.second.tile}) > 0; };
     if (std::ranges::none_of(legend::producers(), isPlaced))
         gridOf(source, "producers").fail("the level has no producer, so the board never refills");
-    if (!level.drops.empty() && level.count({Producer, DropRuleProducer}) == 0)
+    if (!level.drops.empty() && producersOnBoard(level, {Producer, DropRuleProducer}) == 0)
         source["drops"].fail("no producer makes them");
 }
 
-/// A belt's portal carries only what the belt brings.
-IntCoord fallFrom(const Level& level, IntCoord at)
+bool isWalledBelow(const Level& level, IntCoord at)
 {
-    const bool isPortal = level.portals.contains(at) && !level.cells.at(at).hasAny(family::kConveyors);
-    return isPortal ? level.portals.at(at) : at + stepAcross(TileSide::Down);
+    const auto below = level.cells.find(at + stepAcross(TileSide::Down));
+    return level.cells.at(at).has(FenceDown) || (below != level.cells.end() && below->second.has(FenceUp));
+}
+
+/// Where an item in the cell falls on to. A belt's portal carries only what the belt brings, and a steel wall under
+/// the cell stops the fall for good, though a portal leads past it.
+std::optional<IntCoord> fallFrom(const Level& level, IntCoord at)
+{
+    if (level.portals.contains(at) && !level.cells.at(at).hasAny(family::kConveyors))
+        return level.portals.at(at);
+    if (isWalledBelow(level, at))
+        return std::nullopt;
+    return at + stepAcross(TileSide::Down);
 }
 
 void checkPortals(const Level& level, const Json& source)
 {
     for (const auto& [entrance, exit] : level.portals) {
         std::set<IntCoord> passed;
-        for (IntCoord at = entrance; level.cells.contains(at); at = fallFrom(level, at))
-            if (!passed.insert(at).second)
+        for (std::optional<IntCoord> at = entrance; at && level.cells.contains(*at); at = fallFrom(level, *at))
+            if (!passed.insert(*at).second)
                 TextGrid::failAt(source["portals"], entrance,
                                  "the portal leads into a loop, where items fall for ever");
     }
@@ -59,12 +84,29 @@ bool isInFlower(const Level& level, IntCoord at)
     return false;
 }
 
-/// A flower's quarters stay where they are: a belt that moved one would take it apart, so the game cuts the belt.
-void checkBelts(const Level& level, const Json& source)
+/// A flower's quarters stay where they are: a belt or a link that moved one would take it apart, so the game cuts the
+/// belt and drops the link.
+void checkBeltsAndLinks(const Level& level, const Json& source)
 {
     for (const auto& [at, next] : level.belts)
         if (isInFlower(level, at))
             TextGrid::failAt(source["belts"], at, "the belt runs through a flower, which cannot move");
+    auto link = level.links.begin();
+    for (const Json& loop : source.items("links"))
+        for (const Json& run : loop.items()) {
+            for (const IntCoord at : CellRange(std::min(link->start, link->end), std::max(link->start, link->end)))
+                if (isInFlower(level, at))
+                    TextGrid::failAt(run, at, "the link runs through a flower, which cannot move");
+            ++link;
+        }
+}
+
+/// The game drops a cover that lies on a flower.
+void checkFlowerCovers(const Level& level, const Json& source)
+{
+    for (const auto& [at, cell] : level.cells)
+        if (cell.hasAny(family::kCovers) && isInFlower(level, at))
+            TextGrid::failAt(source["covers"], at, "a flower takes no cover");
 }
 
 void checkEggs(const Level& level, const Json& source)
@@ -139,7 +181,8 @@ void checkRabbits(const Level& level, const Json& source)
         gridOf(source, "floors").fail("the rabbits have no exit");
     const bool isSown = std::ranges::any_of(
         level.cells, [](const auto& entry) { return entry.second.has(Dandelion) && entry.second.has(Ingredient); });
-    if (level.count({Ingredient}) < level.rabbits.total && level.count({Producer, IngredientProducer}) == 0 && !isSown)
+    if (level.count({Ingredient}) < level.rabbits.total &&
+        producersOnBoard(level, {Producer, IngredientProducer}) == 0 && !isSown)
         source["rabbits"].fail("no producer makes them");
 }
 
@@ -155,11 +198,15 @@ void checkNoRabbits(const Level& level, const Json& source)
 }
 
 /// The rows below the board move up onto it as its ground is dug away. Its outline and its producers stay where they
-/// are, and so would portals, belts and links.
+/// are, and so would portals, belts and links. A flower's upper half may leave at the top without the lower one.
 void checkDeepField(const Level& level, const Json& source)
 {
     if (level.rows <= kBoardRows)
         return;
+    for (const auto& [at, cell] : level.cells)
+        if (cell.has(Rafflesia1))
+            TextGrid::failAt(source["items"], at,
+                             "a dig field deeper than the board moves up, and the flower would not stay whole");
     const std::pair<const char*, bool> leftBehind[] = {
         {"portals", !level.portals.empty()},
         {"belts", level.count(family::kConveyors) > 0},
@@ -188,14 +235,22 @@ void checkJewels(const Level& level, const Json& source)
 void checkTargets(const Level& level, const Json& source)
 {
     const bool isIcy = level.mode == GameModeId::LightUp || level.mode == GameModeId::SeaOrder;
-    if (isIcy != (level.count(family::kIce) > 0))
-        gridOf(source, "floors").fail("the modes \"ice\" and \"sea\" need ice, and the others cannot have it");
+    const std::optional<IntCoord> ice = firstWith(level, family::kIce);
+    if (isIcy && !ice)
+        gridOf(source, "floors").fail("the modes \"ice\" and \"sea\" need ice");
+    if (!isIcy && ice)
+        TextGrid::failAt(source["floors"], *ice, "only the modes \"ice\" and \"sea\" have ice");
+    // Sea animals in another mode are refused where the grid is read.
     const bool hasSea = std::ranges::any_of(level.cells, [](const auto& entry) { return entry.second.seaShape > 0; });
-    if (hasSea != (level.mode == GameModeId::SeaOrder))
-        gridOf(source, "sea").fail("the mode \"sea\" needs sea animals, and the others cannot have them");
+    if (level.mode == GameModeId::SeaOrder && !hasSea)
+        gridOf(source, "sea").fail("the mode \"sea\" needs sea animals");
 
+    const std::optional<IntCoord> gold = firstWith(level, {GoldFloor});
     if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
         checkOrders(level, source);
+    else if (gold)
+        TextGrid::failAt(source["floors"], *gold,
+                         "gold floors need the order \"gold\", which only the modes \"order\" and \"boss\" have");
     if (level.mode == GameModeId::DropDown)
         checkRabbits(level, source);
     else
@@ -210,7 +265,8 @@ void checkLevel(const Level& level, const Json& source)
 {
     checkProducers(level, source);
     checkPortals(level, source);
-    checkBelts(level, source);
+    checkBeltsAndLinks(level, source);
+    checkFlowerCovers(level, source);
     checkEggs(level, source);
     checkTargets(level, source);
 }

@@ -1,5 +1,6 @@
 #include "tools/assetc/levels/LevelSource.h"
 
+#include "board/level/LevelConfig.h"
 #include "tools/assetc/levels/Legend.h"
 #include "tools/assetc/levels/LevelBoard.h"
 #include "tools/assetc/levels/LevelChecks.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kFewestColours = 3;
 constexpr size_t kStarCount = 3;
+/// The game cuts a larger limit or number of rabbits to this.
+constexpr int kMostCount = LevelConfig::kMostCount;
 
 /// The game's other modes have no limit, and never end.
 constexpr Named<GameModeId> kModes[] = {
@@ -51,7 +54,8 @@ std::optional<AnimalTypeConfig> findColour(const Level& level, const std::string
 void readColours(Level& level, const Json& colours)
 {
     for (const Json& colour : colours.items())
-        level.colours.insert(AnimalTypeConfig(colour.choice(kColourNames) + 1));
+        if (!level.colours.insert(AnimalTypeConfig(colour.choice(kColourNames) + 1)).second)
+            colour.fail("is given twice");
     if (level.colours.size() < kFewestColours)
         colours.fail("a level needs three colours or more, or its matches never end");
 }
@@ -78,26 +82,49 @@ void readOrders(Level& level, const Json& list)
 
 Level::Rabbits readRabbits(const Json& rabbits)
 {
-    return {rabbits["total"].integer(1), rabbits["atOnce"].integer(1), rabbits["movesApart"].integer(1)};
+    const auto count = [&](std::string_view key) { return rabbits[key].integer(1, kMostCount); };
+    return {count("total"), count("atOnce"), count("movesApart")};
+}
+
+/// A number that the drop may leave out. None is negative.
+int dropCount(const Json& drop, std::string_view key, int fallback)
+{
+    const std::optional<Json> count = drop.find(key);
+    return count ? count->integer(0) : fallback;
 }
 
 Level::Drop readDrop(const Json& drop)
 {
     const TileConst item = choose(kDrops, drop["item"].string(), drop["item"], "an item that can drop");
-    const int total = drop.integer("total", 0);
+    const int total = dropCount(drop, "total", 0);
     if (drop.has("after"))
         return {item, false, drop["after"].integer(0), 1, 0, total};
-    return {item, true, drop["every"].integer(1), drop.integer("count", 1), drop.integer("most", 0), total};
+    return {item, true, drop["every"].integer(1), dropCount(drop, "count", 1), dropCount(drop, "most", 0), total};
 }
 
-/// A key that does not belong to the mode stays unread, which fails the step.
+/// The keys that only some modes read: any other key would be unknown.
+void refuseKeysOfOtherModes(GameModeId mode, const Json& source)
+{
+    const bool isTimed = mode == GameModeId::Classic;
+    const std::pair<std::string_view, bool> keys[] = {
+        {"moves", !isTimed},
+        {"seconds", isTimed},
+        {"orders", mode == GameModeId::Order || mode == GameModeId::Boss},
+        {"rabbits", mode == GameModeId::DropDown},
+    };
+    for (const auto& [key, isUsed] : keys)
+        if (!isUsed && source.has(key))
+            source[key].fail("the mode \"" + source["mode"].string() + "\" has no use for it");
+}
+
 void readGoal(Level& level, const Json& source)
 {
     level.mode = choose(kModes, source["mode"].string(), source["mode"], "a mode that can end");
+    refuseKeysOfOtherModes(level.mode, source);
     if (level.mode == GameModeId::Classic)
-        level.seconds = source["seconds"].integer(1);
+        level.seconds = source["seconds"].integer(1, kMostCount);
     else
-        level.moves = source["moves"].integer(1);
+        level.moves = source["moves"].integer(1, kMostCount);
     if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
         readOrders(level, source["orders"]);
     if (level.mode == GameModeId::DropDown)

@@ -2,6 +2,7 @@
 
 #include "board/model/GameBoardLogic.h"
 #include "board/modes/MoveMode.h"
+#include "board/rules/destroy/Damage.h"
 #include "board/rules/refresh/RefreshItemLogic.h"
 #include "engine/core/Log.h"
 
@@ -33,6 +34,7 @@ void checkCell(const GameBoardLogic& board, IntCoord at, Findings& found)
     found.require(!item.isButterflyTarget, "an item is marked as a butterfly's target", at);
     found.require(item.bombSource.isNone(), "an item is marked by a colour bomb", at);
     found.require(item.digHittable, "a dig layer cannot be hit", at);
+    found.require(item.rafflesia.empty() || !damage::rafflesiaRoot(board, at).isNone(), "a rafflesia is not whole", at);
 
     GameItemData fresh = item;
     found.require(!fresh.checkBlock() && fresh.itemType == item.itemType, "an item's blocked flag is stale", at);

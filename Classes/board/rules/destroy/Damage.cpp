@@ -3,6 +3,8 @@
 #include "board/rules/RuleTools.h"
 #include "board/rules/mechanics/GameExtandPlayLogic.h"
 
+#include <algorithm>
+
 using Kind = GameItemActionType;
 
 namespace damage {
@@ -179,12 +181,20 @@ IntCoord rafflesiaRoot(const GameBoardLogic& board, IntCoord at)
 {
     if (!board.isUsed(at) || board.items[at].rafflesia.empty())
         return {};
-    return at - board.items[at].rafflesia.getOffset();
+    // The quarter's offset is the item's own data, which need not lead to a whole plant.
+    const IntCoord root = at - board.items[at].rafflesia.getOffset();
+    const bool isWhole = std::ranges::all_of(Rafflesia::kQuarters, [&](Rafflesia::Type quarter) {
+        const GameItemData* item = board.items.find(root + Rafflesia::offsetOf(quarter));
+        return item && item->rafflesia.getType() == quarter && !item->rafflesia.empty();
+    });
+    return isWhole ? root : IntCoord{};
 }
 
 void growRafflesia(GameBoardLogic& board, IntCoord at)
 {
     const IntCoord root = rafflesiaRoot(board, at);
+    if (root.isNone())
+        return;
     Rafflesia& plant = board.items[root].rafflesia;
     plant.levelup();
     // The root is marked, whichever quarter was hit: the growth's action, at the root, is what marks it idle again, so

@@ -1,6 +1,7 @@
 #include "board/action/KindStep.h"
 #include "board/rules/RuleEffects.h"
 #include "board/rules/RuleTools.h"
+#include "board/rules/destroy/Damage.h"
 #include "board/rules/destroy/DestroyActions.h"
 #include "board/rules/mechanics/GameExtandPlayLogic.h"
 
@@ -187,10 +188,10 @@ void harvestRafflesia(GameBoardLogic& board, IntCoord root)
 
 void runGameItemRafflesiaLevelup(GameBoardLogic& board, Action& action)
 {
-    GameItemData& root = board.items[action.cellA];
     // An earlier hit's action may have harvested it.
-    if (!isLastTick(action) || root.rafflesia.empty())
+    if (!isLastTick(action) || damage::rafflesiaRoot(board, action.cellA) != action.cellA)
         return;
+    GameItemData& root = board.items[action.cellA];
     board.effects().rafflesiaLevelup(action.cellA, TileConst(action.level));
     root.status = GameItemStatusType::Idle;
     if (root.rafflesia.isRipe())
