@@ -36,5 +36,6 @@ refused "--moments wants a number from 1 to 100, not '1e20'" 2 --moments 1e20 "$
 refused "OUT must end in .png" 2 "$scratch/resources" "$scratch/resources/UI/uiform.bin" fonts/score.fnt
 refused "OUT must lie outside the resources" 2 "$scratch/resources" "$scratch/resources/UI/sheet.png" fonts/score.fnt
 refused "nothing of bubbles.plist:nobody matches" 1 "$scratch/resources" other.png bubbles.plist:nobody
+refused "fonts/score.fnt has none of the letters of 'xyz'" 1 "$scratch/resources" other.png fonts/score.fnt:xyz
 [[ ! -e other.png ]] || fail "a refused request wrote other.png"
 exit "$failures"

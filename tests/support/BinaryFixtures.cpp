@@ -10,6 +10,17 @@
 
 namespace test {
 
+std::string withText(std::string bytes, std::string_view from, std::string_view to)
+{
+    const auto counted = [](std::string_view text) {
+        return std::string{char(text.size() >> 8), char(text.size() & 0xff)}.append(text);
+    };
+    const size_t at = bytes.find(counted(from));
+    if (at == std::string::npos)
+        return {};
+    return bytes.replace(at, from.size() + 2, counted(to));
+}
+
 std::string bytes(std::string_view notation)
 {
     std::istringstream in{std::string(notation)};

@@ -18,6 +18,10 @@ inline std::string asString(const std::vector<uint8_t>& data)
     return {data.begin(), data.end()};
 }
 
+/// `bytes` with its first string `from`, after its 16-bit big-endian length, replaced by `to`, which keeps its length
+/// in front. Empty when there is none.
+std::string withText(std::string bytes, std::string_view from, std::string_view to);
+
 /// Calls `check` with every proper prefix of `good`, the empty one included, until a test fails.
 void forEachTruncation(std::string_view good, const std::function<void(std::string_view cut)>& check);
 

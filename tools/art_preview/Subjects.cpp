@@ -5,9 +5,12 @@
 #include "engine/rig/SkeletonNode.h"
 #include "engine/scene/drawn/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "tools/art_preview/ContactSheet.h"
 
 #include <glm/common.hpp>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -79,8 +82,14 @@ bool addSkeleton(ContactSheet& sheet, const std::string& name, const std::string
 
 bool addBitmapFont(ContactSheet& sheet, const std::string& path, const std::string& text)
 {
-    Label* label = Label::createWithBitmapFont(text.empty() ? "0123456789 Level +/:%" : text, path);
-    if (label)
+    const std::string shown = text.empty() ? "0123456789 Level +/:%" : text;
+    Label* label = Label::createWithBitmapFont(shown, path);
+    if (!label)
+        return false;
+    // A text of letters that the font lacks would show only its caption, so it is left off like an unmatched filter.
+    const GlyphStyle style{.fontSize = label->getFontSize()};
+    if (std::ranges::any_of(decodeUtf8(shown),
+                            [&](char32_t letter) { return label->getFont()->getGlyph(letter, style).texture; }))
         sheet.add(path, {label}, areaAroundMiddle(*label));
-    return label != nullptr;
+    return true;
 }

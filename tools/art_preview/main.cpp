@@ -85,13 +85,27 @@ Request parse(std::span<char*> arguments)
     return request;
 }
 
-bool addSubject(ContactSheet& sheet, const std::string& subject, int moments)
+/// A subject's file, and what follows its colon.
+std::pair<std::string, std::string> partsOf(const std::string& subject)
 {
     const std::string name = subject.substr(0, subject.find(':'));
-    const std::string detail = subject.substr(std::min(name.size() + 1, subject.size()));
+    return {name, subject.substr(std::min(name.size() + 1, subject.size()))};
+}
+
+bool addSubject(ContactSheet& sheet, const std::string& subject, int moments)
+{
+    const auto [name, detail] = partsOf(subject);
     if (name.ends_with(".plist"))
         return addSpriteSheet(sheet, name, detail);
     return name.ends_with(".fnt") ? addBitmapFont(sheet, name, detail) : addSkeleton(sheet, name, detail, moments);
+}
+
+std::string whyNothingShows(const std::string& subject)
+{
+    const auto [name, detail] = partsOf(subject);
+    if (name.ends_with(".fnt"))
+        return name + " has none of the letters of '" + detail + "'";
+    return "nothing of " + subject + " matches";
 }
 
 } // namespace
@@ -116,7 +130,7 @@ int main(int argc, char** argv)
             return 1;
         }
         if (sheet.count() == before) {
-            std::cerr << "art-preview: nothing of " << subject << " matches, so there is nothing to draw\n";
+            std::cerr << "art-preview: " << whyNothingShows(subject) << ", so there is nothing to draw\n";
             return 1;
         }
     }

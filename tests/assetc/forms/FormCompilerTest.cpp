@@ -33,18 +33,18 @@ public:
 
 TEST_F(FormCompilerTest, WritesBothFilesByteForByte)
 {
-    define(R"("a": {"style": "pinned", "show": "ui:lit", "third": "ui:0:4", "at": [100, 200], "align": "bottom",
+    define(R"("a": {"style": "pinned", "show": "ui:lit", "third": "clip:0:4", "at": [100, 200], "align": "bottom",
                     "scale": [0.5, 2], "hidden": null, "enter": "pop", "color": "#11223344", "touch": "modal",
                     "elements": {"p": {"pin": "left"}}})");
     assets.compile();
 
-    EXPECT_EQ(assets.read("UI/uiform.bin"), bytes("0001 0002 'ui'  0000  0001 0003 0001 'f'"
+    EXPECT_EQ(assets.read("UI/uiform.bin"), bytes("0002 0002 'ui' 0004 'clip'  0000  0001 0003 0001 'f'"
                                                   "0001 'f' 0000"
                                                   "0000 0000 ffff ffff ffff ffff 0000 0000 0000 0000 0000 02d0 0500"
                                                   "0000 0000 0064 0064 0000 0000 ffff ffff ffff"
                                                   "0001 'a' 0000"
                                                   "0003 0001 0000 0001 ffff 0022 0000 0000 0000 005f 00be 000a 0014"
-                                                  "0000 0000 0032 00c8 0000 0000 ffff ffff ffff 0000 0000 0004"
+                                                  "0000 0000 0032 00c8 0000 0000 ffff ffff ffff 0001 0000 0004"
                                                   "0001 'p' 0001 'a'"
                                                   "0000 0001 ffff ffff ffff ffff 0000 0000 0000 0065 00ca 0000 0000"
                                                   "0000 0000 0064 0064 0000 0000 ffff ffff ffff"));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "platform/progress/UserManager.h"
 #include "screens/game/UIFormGame.h"
+#include "tests/support/BinaryFixtures.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/TempFolder.h"
@@ -86,12 +87,8 @@ struct GameGuides : test::DrivenGame {
         compile(steps);
         std::string file = folder.read("out/teachData.bin");
         for (const auto& [from, to] : texts) {
-            const auto counted = [](const std::string& text) {
-                return std::string{char(text.size() >> 8), char(text.size() & 0xff)} + text;
-            };
-            const size_t at = file.find(counted(from));
-            ASSERT_NE(at, file.npos) << from;
-            file.replace(at, from.size() + 2, counted(to));
+            file = test::withText(file, from, to);
+            ASSERT_FALSE(file.empty()) << from;
         }
         folder.write("out/teachData.bin", file);
         ASSERT_TRUE(cc::TeachDataManager::getInstance().initWithFile(folder.path("out/teachData.bin")));
@@ -219,13 +216,18 @@ TEST_F(GameGuides, TheHintStaysAwayOnlyWhileAGuideRuns)
 
 TEST_F(GameGuides, BadDataEndsTheGuideWithALogLine)
 {
-    for (const std::string& bad :
-         {step("tapElement", R"("element": "nothing")"), step("tapElement", R"("element": "bt1")", "", "win"),
-          step("tapCells", R"("cells": [[4, 4]])", "", "map"), step("tapCells", R"("cells": [])"),
-          step("swap", R"("cells": [[4, 4]], "path": [[4, 4]])"),
-          step("swap", R"("cells": [[9, 0]], "path": [[4, 4], [4, 5]])")}) {
+    // The compiler refuses an element that the form lacks and a cell off the board, so those come into the file after.
+    const std::pair<std::string, std::map<std::string, std::string>> cases[] = {
+        {step("tapElement", R"("element": "bt1")"), {{"bt1", "nothing"}}},
+        {step("tapElement", R"("element": "bt1")"), {{"battleui", "win"}}},
+        {step("tapCells", R"("cells": [[4, 4]])", "", "map"), {}},
+        {step("tapCells", R"("cells": [])"), {}},
+        {step("swap", R"("cells": [[4, 4]], "path": [[4, 4]])"), {}},
+        {step("swap", R"("cells": [[8, 0]], "path": [[4, 4], [4, 5]])"), {{"8_0", "9_0"}}},
+    };
+    for (const auto& [bad, texts] : cases) {
         const test::LogCapture log;
-        start(bad + R"({"type": "wait", "frames": 99})");
+        start(bad + R"({"type": "wait", "frames": 99})", texts);
         driver.frames(1);
         EXPECT_FALSE(guides.isRunning()) << bad;
         EXPECT_EQ(log.count(engine::format("Guide %d ends at step 0", guideIndex())), 1) << bad;

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/ProgramState.h"
+#include "tests/support/BinaryFixtures.h"
 #include "tests/support/CompiledAssets.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/stage/Stage.h"
@@ -183,7 +184,7 @@ const Row kRows[] = {
     {57, R"(["sequence", ["setTouch", 0], ["setTouch", 2], ["delay", 1], ["setTouch", 1]])", touch, "0", "1"},
     {58, R"(["runOnElement", 1, "a", "e", "vanish"])", forms, "m|aAb"},
     {58, R"(["runOnElement", 0, "m", "e", "vanish"])", forms, "M|aab"},
-    {58, R"(["spawn", ["runOnElement", 2, "m", "e", "vanish"], ["runOnElement", 0, "m", "?", "vanish"]])", forms, "m|aab"},
+    {58, R"(["spawn", ["runOnElement", 2, "m", "e", "vanish"], ["runOnElement", 0, "m", "x", "vanish"]])", forms, "m|aab"},
     {59, R"(["setZOrder", -3])", zOrder, "-3"},
     {60, R"(["playAnimation", "clip", 0])", child, "player 0", ""},
     {60, R"(["playAnimation", "missing", 0])", child, ""},
@@ -208,12 +209,19 @@ struct ActionTypes : test::Stage {
         std::string actions = "{";
         for (int id = 0; const Row& row : kRows)
             actions += engine::format(R"("row%d": {"run": %s},)", id++, row.source);
+        const std::string clip = assetc::ClipFile{.actions = {{{.duration = 30}}}}.bytes();
         assets.source("actions/rows.json", actions + R"("vanish": {"run": "hide"}})")
             .source("files/pop", "mp3")
-            .source("files/ANIMATION/clip.actor", assetc::ClipFile{.actions = {{{.duration = 30}}}}.bytes());
+            .source("files/ANIMATION/clip.actor", clip)
+            .source("files/ANIMATION/missing.actor", clip)
+            .particleGroups({"dust", "missing"});
         for (const std::string form : {"a", "b", "m", "n"})
-            assets.source("forms/" + form + ".json", R"({"elements": {"e": {"out": "vanish"}}})");
+            assets.source("forms/" + form + ".json", R"({"elements": {"e": {"out": "vanish"}, "x": {}}})");
         assets.compile();
+        // What the rows name that the compiler finds, the game does not: the element "?", the animation and the
+        // particle group "missing", which the manager below does not hold.
+        assets.overwrite("gameaction.bin", test::withText(assets.read("gameaction.bin"), "x", "?"));
+        assets.remove("ANIMATION/missing.actor");
 
         EXPECT_TRUE(library.initWithFile("gameaction.bin"));
         cc::ActionCreatorRegistry::getInstance().init();

@@ -1,3 +1,5 @@
+#include "engine/core/Log.h"
+#include "tests/support/BinaryFixtures.h"
 #include "tests/support/CompiledAssets.h"
 #include "vornCore/component/editorData/EditorDataManager.h"
 #include "vornCore/component/runData/RD7sign.h"
@@ -23,7 +25,7 @@ using testing::Pointee;
 namespace {
 
 constexpr const char* kTables = R"({
-    "effects": [{"name": "ray", "animation": "hat"}, {"name": "ray", "animation": ["beam", "lit"], "text2": "b", "text3": "c"},
+    "effects": [{"name": "glow", "animation": "hat"}, {"name": "ray", "animation": ["beam", "lit"], "text2": "b", "text3": "c"},
                 {"name": "none"}],
     "maps": [{"levelCount": 20, "value0": 1, "text1": "a", "text3": "b"}, {"levelCount": 30}, {"levelCount": 40}],
     "props": [{"name": "hammer", "value1": 1, "anim2": ["hat", 2], "animation": ["hat", 3], "text4": "t", "anim5": ["hat", 5],
@@ -32,9 +34,9 @@ constexpr const char* kTables = R"({
     "prevProps": [{"id": 10007, "modes": ["Classic"], "anim12": ["hat", 11]}],
     "falling": [{"initialSpeed": 4, "acceleration": 0.6, "maxSpeed": 20, "portalSpeed": 8, "value4": 5}],
     "items": [{"id": 5, "animation": "hat", "text2": "2", "text3": "3", "text4": "4", "text5": "5"}],
-    "signDays": [{"goods": [0, 2, 99]}],
+    "signDays": [{"goods": [0, 2]}, {}, {}, {}, {}, {}, {}],
     "dialogs": [{}, {"lines": [{"animation": "hat", "text1": "1", "text2": "2", "text3": "3", "value4": 4}]}],
-    "shop": [{"id": 1, "goods": [{"item": 1, "count": 1}]},
+    "shop": [{"id": 2, "goods": [{"item": 1, "count": 1}]},
              {"id": 1, "price": "0.99", "animation": "hat", "value2": 2, "value3": 3, "goods": [{"item": 8, "count": 9}]}],
     "teach": [{"level": 1, "animation": ["hat", 4], "text": "hello"}],
     "rewards": [{"id": 3, "goods": [{"item": 4, "count": 5}, {"item": 6, "count": 7}]}],
@@ -63,9 +65,14 @@ struct RunData : testing::Test {
             .source("gamedata/a.json", kTables)
             .source("gamedata/b.json", R"({"goods": [{"item": 5, "count": 1}, {}, {"item": 6, "count": 3}]})")
             .source("files/ANIMATION/hat.actor", "a clip that the tables name")
-            .source("levels/1.json", R"({"mode": "score", "moves": 10, "colours": ["blue", "orange", "yellow"],
-                                         "stars": [100, 200, 300], "items": [". . .", ". . .", ". . ."]})")
-            .compile();
+            .particleGroups({"dust"});
+        for (int level = 1; level <= 20; ++level) // as far as the gifts' levels
+            assets.source(engine::format("levels/%d.json", level),
+                          R"({"mode": "score", "moves": 10, "colours": ["blue", "orange", "yellow"],
+                              "stars": [100, 200, 300], "items": [". . .", ". . .", ". . ."]})");
+        assets.compile();
+        // A goods position past the goods table, as a file changed after the build may hold: the game skips it.
+        assets.overwrite("gamedata.bin", test::withText(assets.read("gamedata.bin"), "0;2", "0;2;99"));
         EXPECT_TRUE(cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin"));
         RunDataManager::getInstance().initDatas();
     }

@@ -13,6 +13,7 @@ TEST(SceneSettings, TheListsOfSeveralSourcesAreMerged)
         .source("files/ANIMATION/hat.actor", "")
         .source("files/ANIMATION/cat.actor", "")
         .source("files/sounds/pop.mp3", "")
+        .source("files/vfs/glow.bin", "")
         .compile();
     cc::SceneCommonDataManager data;
     ASSERT_TRUE(data.initWithFile("Scene/scene.config"));

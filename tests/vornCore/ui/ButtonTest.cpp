@@ -56,6 +56,20 @@ public:
         assets.source("files/ANIMATION/blocks.actor", blocks.bytes());
     }
 
+    /// Gives a top-level element of the compiled forms another action of its second animation.
+    void setSecondAction(const std::string& element, int action)
+    {
+        constexpr size_t kSecondAction =
+            20; // in the record: kind, z, three for the first animation... then file, action
+        std::string file = assets.read("UI/uiform.bin");
+        const std::string names = std::string{'\0', char(element.size())} + element + std::string(2, '\0');
+        const size_t at = file.find(names);
+        ASSERT_NE(at, file.npos) << element;
+        file[at + names.size() + 2 * kSecondAction] = char(action >> 8);
+        file[at + names.size() + 2 * kSecondAction + 1] = char(action & 0xff);
+        assets.overwrite("UI/uiform.bin", file);
+    }
+
     const Vec2 outside = kCenter + Vec2(51, 0);
 };
 
@@ -319,10 +333,23 @@ TEST_F(AniBoxTest, APlayOnceRequestReportsOnceToItsOwnFunction)
                          frame});
     }
     addLamp();
+    // The compiler refuses the action 9 that "lamp" lacks, so the boxes that ask for it get it in the file after.
     std::string elements;
-    for (size_t index = 0; index < cases.size(); ++index)
-        elements += (index ? ", \"box" : "\"box") + std::to_string(index) + "\": {" + cases[index].box + "}";
-    show(elements);
+    std::vector<std::string> unlisted;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        std::string box = cases[index].box;
+        if (const size_t at = box.find("lamp:9"); at != box.npos) {
+            box.replace(at, 6, "lamp:white");
+            unlisted.push_back("box" + std::to_string(index));
+        }
+        elements += std::string(index ? ", \"" : "\"") + "box" + std::to_string(index) + "\": {" + box + "}";
+    }
+    define("main", elements);
+    assets.compile();
+    for (const std::string& box : unlisted)
+        setSecondAction(box, 9);
+    load();
+    ui.runWithFormByName("main");
 
     const auto report = [](Case& of, std::string what) {
         return [&of, what](void* entry) {

@@ -133,6 +133,8 @@ TEST_F(MediaControlTest, AnEditEndsOnATouchElsewhereAlsoAfterAHostHasRemovedEver
 TEST_F(MediaControlTest, ParticlesWaitForTheirDelay)
 {
     ExtendParticleDataManager::getInstance().groups["dust"].x = 50;
+    // The sources name both groups, but the manager holds only the one above.
+    assets.particleGroups({"dust", "absent"});
     assets.source("files/plain.plist", R"(<plist><dict><key>maxParticles</key><integer>60</integer>
         <key>duration</key><real>0.5</real><key>particleLifespan</key><real>0.5</real>
         <key>textureFileName</key><string>ball.png</string></dict></plist>)");

@@ -62,7 +62,8 @@ TEST_F(ToggleTest, ACheckBoxTogglesAndWaitsForItsAction)
 
 TEST_F(ToggleTest, ARadioGroupKeepsOneMemberChecked)
 {
-    show(R"("group": {"type": "radioGroup", "style": "pair", "members": ["left", "right", "nobody"]})");
+    controlTexts = {{"left|right|right", "left|right|nobody"}};
+    show(R"("group": {"type": "radioGroup", "style": "pair", "members": ["left", "right", "right"]})");
     step();
     element<UICheckBox>("left").onCheckChanged += note("left");
     tap(left);
@@ -75,7 +76,8 @@ TEST_F(ToggleTest, ARadioGroupKeepsOneMemberChecked)
 
 TEST_F(ToggleTest, TabsBuildTheirLayersOnceAndShowOneAtATime)
 {
-    UIBase* root = show(R"("group": {"type": "tabGroup", "style": "pair", "tabs": ["left", "right", "third"],
+    controlTexts = {{"left|right|right", "left|right|third"}};
+    UIBase* root = show(R"("group": {"type": "tabGroup", "style": "pair", "tabs": ["left", "right", "right"],
                                      "layers": ["one", "two"]})");
     auto& group = element<UIMultiLayerCheckBoxGroup>("group");
     UIBase* one = group.getLayer(0);
@@ -88,6 +90,8 @@ TEST_F(ToggleTest, TabsBuildTheirLayersOnceAndShowOneAtATime)
     EXPECT_FALSE(isShown(one));
     EXPECT_TRUE(isShown(group.getLayer(1)));
     EXPECT_FALSE(isChecked("left"));
+    tap(right);
+    EXPECT_TRUE(isChecked("right")) << "the shown layer keeps its tab";
 
     for (const int index : {-1, 3, 2, 0}) // the third has no form
         group.setCurrentLayer(index);

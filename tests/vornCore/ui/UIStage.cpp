@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/drawn/ColorLayer.h"
+#include "tests/support/BinaryFixtures.h"
 #include "tools/assetc/animation/ClipFile.h"
 #include "vornCore/component/action/ActionCreatorRegistry.h"
 #include "vornCore/component/action/GameActionLibrary.h"
@@ -90,6 +91,8 @@ void UIStage::define(const std::string& form, const std::string& elements)
 void UIStage::load()
 {
     assets.compile();
+    for (const auto& [from, to] : controlTexts)
+        assets.overwrite("UI/uicontrol.bin", withText(assets.read("UI/uicontrol.bin"), from, to));
     cc::SceneCommonDataManager::getInstance().initWithFile("Scene/scene.config");
     cc::GameActionLibrary::getInstance().initWithFile("gameaction.bin");
     ui.initUIDataWithFile("UI/uiform.bin");

@@ -4,6 +4,8 @@
 #include "tests/support/stage/GLStage.h"
 #include "vornCore/component/ui/UIManager.h"
 
+#include <map>
+
 namespace test {
 
 /// A scene with the UI system, for forms that the asset compiler makes from a test's own sources. They can use:
@@ -48,6 +50,8 @@ public:
     cc::UIManager& ui = cc::UIManager::getInstance();
     CompiledAssets assets;
     std::vector<std::string> events;
+    /// Texts of the compiled control file that `load` replaces, as a damaged file would hold what the compiler refuses.
+    std::map<std::string, std::string> controlTexts;
 };
 
 } // namespace test

@@ -93,6 +93,7 @@ void addPath(std::vector<ActionFile::Value>& values, const Json& path)
 struct References {
     NameTable actions;
     NameTable forms;
+    NameTable particleGroups;
     Step& step;
 };
 
@@ -123,6 +124,9 @@ void addParameter(std::vector<ActionFile::Value>& values, ActionType::Parameter 
         return values.push_back(source.string());
     case ActionType::Path:
         return addPath(values, source);
+    case ActionType::ParticleGroup:
+        references.particleGroups.idOf(source);
+        return values.push_back(source.string());
     }
 }
 
@@ -191,7 +195,7 @@ NameTable actionIds(Step& step)
 void compileActions(Step& step)
 {
     const std::map<int, NamedAction> placed = placeActions(step, step.sources());
-    const References references{namesOf(placed), formIds(step), step};
+    const References references{namesOf(placed), formIds(step), particleGroupIds(step), step};
 
     ActionFile file;
     for (const ActionType& type : actionTypes())

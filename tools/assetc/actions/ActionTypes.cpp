@@ -69,7 +69,7 @@ const ActionType kTypes[] = {
     {"runOnElement", {Whole, FormName, Text, ActionName}},
     {"setZOrder", {Whole}},
     {"playAnimation", {Text, Whole}},
-    {"playParticles", {Text}},
+    {"playParticles", {ParticleGroup}},
     {"uniformFloat", {Decimal, Decimal, Decimal, Text}},
     {"uniformVec4", {Text, Text}},
 };
@@ -90,6 +90,7 @@ Kind kindOf(ActionType::Parameter parameter)
     case Text:
     case FormName:
     case File:
+    case ParticleGroup:
         break;
     }
     return Kind::String;

@@ -22,6 +22,8 @@ struct ActionType {
         File,
         /// A list of points that fills `kPathSlots` slots.
         Path,
+        /// The name of a particle group of "particles/".
+        ParticleGroup,
     };
     enum Children { None, One, Several };
     static constexpr int kPathSlots = 10;

@@ -51,8 +51,8 @@ void expectTag(const Element& element, const std::string& tag)
 
 class ClipCompiler {
 public:
-    ClipCompiler(Step& step, const Element& defs, double pixelsPerUnit)
-        : _step(step), _defs(defs), _pixelsPerUnit(pixelsPerUnit)
+    ClipCompiler(Step& step, const Element& defs, double pixelsPerUnit, PixelBudget& budget)
+        : _step(step), _defs(defs), _pixelsPerUnit(pixelsPerUnit), _budget(budget)
     {
     }
 
@@ -80,8 +80,8 @@ private:
             picture.allowOnly({"name", "box"});
             if (!_modules.emplace(picture.text("name"), int(toPack.size())).second)
                 picture.fail("name: \"" + picture.text("name") + "\" is taken");
-            toPack.push_back(
-                &_pictures.emplace_back(Picture::draw(picture, _defs, Area::read(picture, "box"), _pixelsPerUnit)));
+            toPack.push_back(&_pictures.emplace_back(
+                Picture::draw(picture, _defs, Area::read(picture, "box"), _pixelsPerUnit, _budget)));
         }
 
         Image page = packPage(toPack);
@@ -144,6 +144,7 @@ private:
     Step& _step;
     const Element& _defs;
     double _pixelsPerUnit;
+    PixelBudget& _budget;
     std::deque<Picture> _pictures; ///< By module.
     std::map<std::string, int> _modules;
     ClipFile _file;
@@ -151,9 +152,9 @@ private:
 
 } // namespace
 
-void compileClip(Step& step, const Element& clip, const Element& defs, double pixelsPerUnit)
+void compileClip(Step& step, const Element& clip, const Element& defs, double pixelsPerUnit, PixelBudget& budget)
 {
-    ClipCompiler(step, defs, pixelsPerUnit).compile(clip);
+    ClipCompiler(step, defs, pixelsPerUnit, budget).compile(clip);
 }
 
 } // namespace assetc

@@ -15,7 +15,7 @@ constexpr Channel kChannels[] = {
     {"scale", "scale", Owner::Bone, Value::Number},
     {"scaleX", "scaleX", Owner::Bone, Value::Number},
     {"scaleY", "scaleY", Owner::Bone, Value::Number},
-    {"alpha", "alpha", Owner::Slot, Value::Number},
+    {"alpha", "alpha", Owner::Slot, Value::Share},
     {"color", "color", Owner::Slot, Value::Colour},
     {"picture", "attachment", Owner::Slot, Value::Picture},
 };

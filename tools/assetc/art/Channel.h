@@ -10,6 +10,7 @@ struct Channel {
     enum class Value {
         Number,
         Mirrored, ///< a number that changes its sign, since the runtime's y points up and the sources' down
+        Share,    ///< a number from 0 to 1
         Colour,
         Picture,
     };

@@ -11,7 +11,8 @@
 
 namespace assetc {
 
-void compileFont(Step& step, const Element& font, const Element& defs, const Typeface& typeface, double pixelsPerUnit)
+void compileFont(Step& step, const Element& font, const Element& defs, const Typeface& typeface, double pixelsPerUnit,
+                 PixelBudget& budget)
 {
     font.allowOnly({"file", "size", "characters", "spacing"});
     const std::string& path = font.text("file");
@@ -24,7 +25,7 @@ void compileFont(Step& step, const Element& font, const Element& defs, const Typ
     std::deque<Picture> glyphs;
     std::vector<Picture*> toPack;
     for (const Element& glyph : font.children)
-        toPack.push_back(&glyphs.emplace_back(Picture::draw(glyph, defs, cell, pixelsPerUnit)));
+        toPack.push_back(&glyphs.emplace_back(Picture::draw(glyph, defs, cell, pixelsPerUnit, budget)));
     const std::string pageName = stemOf(path) + ".png";
     step.write(folderOf(path) + pageName, packPage(toPack).toPng());
 

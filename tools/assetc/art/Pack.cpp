@@ -6,6 +6,7 @@
 #include "tools/assetc/art/TileMap.h"
 #include "tools/assetc/core/Files.h"
 #include "tools/assetc/core/Step.h"
+#include "tools/assetc/gamedata/Names.h"
 #include "tools/assetc/markup/Expander.h"
 #include "tools/assetc/markup/Typeface.h"
 
@@ -29,6 +30,15 @@ NameTable positionsOf(std::string_view tag, const Element& file)
     return names;
 }
 
+std::vector<int> stepsOf(const Element& clip)
+{
+    std::vector<int> steps;
+    for (const Element& action : clip.children)
+        if (action.tag == "action")
+            steps.push_back(int(std::ranges::count(action.children, "step", &Element::tag)));
+    return steps;
+}
+
 /// One folder of art: its pictures go on one page, so that whatever shows them draws in one batch.
 class Pack {
 public:
@@ -48,29 +58,35 @@ public:
         for (const Element& picture : _pictures)
             drawPicture(picture);
         for (const Element& font : _fonts)
-            compileFont(_step, font, _defs, _typeface, _page.pixelsPerUnit);
+            compileFont(_step, font, _defs, _typeface, _page.pixelsPerUnit, _budget);
         for (const Element& clip : _clips)
-            compileClip(_step, clip, _defs, _page.pixelsPerUnit);
+            compileClip(_step, clip, _defs, _page.pixelsPerUnit, _budget);
         writePage();
         writeSheets();
         for (const Element& skeleton : _skeletons)
             _used.merge(compileSkeleton(_step, skeleton, _page));
-        const SkeletonAnimations skeletons = _maps.empty() ? SkeletonAnimations() : skeletonsOfAllPacks();
-        for (const Element& map : _maps)
-            _used.merge(compileTileMap(_step, map, _defs, _page, skeletons));
+        if (!_maps.empty()) {
+            const MapNames names{skeletonsOfAllPacks(), particleGroupIds(_step)};
+            for (const Element& map : _maps)
+                _used.merge(compileTileMap(_step, map, _defs, _page, names, _budget));
+        }
         rejectUnusedPictures();
     }
 
     /// The animations of its skeletons and, where `withClips`, of its clips, by their names; read without a check that
     /// the pack builds.
-    void listAnimations(std::map<std::string, NameTable>& files, bool withClips = true)
+    void listAnimations(std::map<std::string, NameTable>& files, bool withClips = true, ClipSteps* steps = nullptr)
     {
         _settings.ignoreUnknownKeys();
         readSources();
         addSkeletonsTo(files);
-        if (withClips)
-            for (const Element& clip : _clips)
-                files.emplace(clip.text("name"), positionsOf("action", clip));
+        if (!withClips)
+            return;
+        for (const Element& clip : _clips) {
+            files.emplace(clip.text("name"), positionsOf("action", clip));
+            if (steps)
+                (*steps)[clip.text("name")] = stepsOf(clip);
+        }
     }
 
 private:
@@ -154,12 +170,13 @@ private:
         const Area box = Area::read(picture, "box");
         if (const std::string* file = picture.find("file")) {
             picture.allowOnly({"file", "box", "pixelsPerUnit"});
-            const Image image = Picture::draw(picture, _defs, box, picture.number("pixelsPerUnit", 1)).image;
+            const Image image = Picture::draw(picture, _defs, box, picture.number("pixelsPerUnit", 1), _budget).image;
             _step.write(*file, file->ends_with(".jpg") ? image.toJpeg() : image.toPng());
             return;
         }
         picture.allowOnly({"name", "box"});
-        if (!_page.pictures.emplace(picture.text("name"), Picture::draw(picture, _defs, box, _page.pixelsPerUnit))
+        if (!_page.pictures
+                 .emplace(picture.text("name"), Picture::draw(picture, _defs, box, _page.pixelsPerUnit, _budget))
                  .second)
             picture.fail("name: \"" + picture.text("name") + "\" is taken");
     }
@@ -213,6 +230,7 @@ private:
     std::vector<Element> _fonts;
     std::vector<Element> _maps;
     Page _page;
+    PixelBudget _budget;
     std::set<std::string> _used;
 };
 
@@ -223,11 +241,11 @@ void compileArtPack(Step& step)
     Pack(step, step.source()).compile();
 }
 
-std::map<std::string, NameTable> animationIdsByFile(Step& step)
+std::map<std::string, NameTable> animationIdsByFile(Step& step, ClipSteps* steps)
 {
     std::map<std::string, NameTable> files;
     for (const std::string& settingsFile : step.list("art/*/pack.json"))
-        Pack(step, settingsFile).listAnimations(files);
+        Pack(step, settingsFile).listAnimations(files, true, steps);
     return files;
 }
 

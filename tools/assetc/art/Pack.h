@@ -6,7 +6,11 @@ namespace assetc {
 
 class Step;
 
-/// For every skeleton and clip of the art packs, the positions of its animations. Nothing is drawn for this.
-std::map<std::string, NameTable> animationIdsByFile(Step& step);
+/// For each clip, the number of steps of each of its actions.
+using ClipSteps = std::map<std::string, std::vector<int>>;
+
+/// For every skeleton and clip of the art packs, the positions of its animations, and where asked the steps of the
+/// clips. Nothing is drawn for this.
+std::map<std::string, NameTable> animationIdsByFile(Step& step, ClipSteps* steps = nullptr);
 
 } // namespace assetc

@@ -91,12 +91,23 @@ Area Area::read(const Element& element, std::string_view key)
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-Picture Picture::draw(const Element& drawing, const Element& defs, const Area& box, double pixelsPerUnit)
+void PixelBudget::spend(const Element& picture, std::int64_t pixels)
+{
+    _spent += pixels;
+    if (_spent > kMostPixels)
+        picture.fail(std::string(picture.find("box") ? "box: " : "") + "its pack's pictures would take more than " +
+                     std::to_string(kMostPixels) +
+                     " pixels before trimming; move some to another pack or make them smaller");
+}
+
+Picture Picture::draw(const Element& drawing, const Element& defs, const Area& box, double pixelsPerUnit,
+                      PixelBudget& budget)
 {
     const int width = pixelsFor(box.width, pixelsPerUnit);
     const int height = pixelsFor(box.height, pixelsPerUnit);
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide)
         drawing.fail("box: must be from 1 to " + std::to_string(kMaxPageSide) + " pixels a side");
+    budget.spend(drawing, std::int64_t(width) * height);
 
     std::string viewBox;
     for (const double number : {box.x, box.y, width / pixelsPerUnit, height / pixelsPerUnit})

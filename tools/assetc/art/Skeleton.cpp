@@ -126,7 +126,8 @@ private:
         if (!isAnyOf(blend, {"normal", "additive"}))
             bone.fail("blend: must be normal or additive");
         char alpha[3];
-        std::snprintf(alpha, sizeof alpha, "%02x", std::uint8_t(std::clamp(bone.number("alpha", 1), 0.0, 1.0) * 255));
+        std::snprintf(alpha, sizeof alpha, "%02x",
+                      std::uint8_t(std::lround(shareOf(bone, bone.text("alpha", "1")) * 255)));
 
         _out.StartObject();
         _out.key("name").text(bone.text("name")).key("bone").text(bone.text("name")).key("blend").text(blend);
@@ -209,6 +210,8 @@ private:
         const Channel::Value kind = track.channel->value;
         if (kind == Channel::Value::Colour) {
             _out.text(track.source->toColour(value));
+        } else if (kind == Channel::Value::Share) {
+            _out.Double(shareOf(*track.source, value));
         } else if (kind != Channel::Value::Picture) {
             const double number = track.source->toNumber(track.channel->attribute, value);
             _out.Double(kind == Channel::Value::Mirrored ? 0 - number : number);
@@ -217,6 +220,15 @@ private:
         } else {
             _out.text(show(*track.source, value));
         }
+    }
+
+    /// An alpha, at rest or in a key.
+    static double shareOf(const Element& source, const std::string& value)
+    {
+        const double share = source.toNumber("alpha", value);
+        if (!(share >= 0 && share <= 1))
+            source.fail("alpha: must be from 0 to 1, not " + value);
+        return share;
     }
 
     const std::string& show(const Element& source, const std::string& picture)

@@ -1,5 +1,7 @@
 #include "tools/assetc/art/TileMap.h"
 
+#include "Classes/world_map/PageFiles.h"
+
 #include "tools/assetc/core/Files.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/markup/Curve.h"
@@ -12,10 +14,16 @@ namespace assetc {
 namespace {
 
 constexpr double kCell = 32;
-/// The group of the skeletons that adorn a page.
+/// The groups of the skeletons and of the particle groups that adorn a page.
 constexpr std::string_view kAdornments = "adornment";
+constexpr std::string_view kParticleAdornments = "adornment2";
 /// The ground reaches this far above its map, so that no crack opens between two maps.
 constexpr double kGroundOverlap = 2;
+/// A page's sides, in units: the most that its ground, drawn at a pixel a unit, may have.
+constexpr double kLongestSide = 4096;
+/// The tallest view of the map, 720 units wide on a screen twice as tall as it is wide. A page of the cycle that is
+/// no taller would show the same object twice at once, and the cycle has only one of each.
+constexpr double kTallestView = 1440;
 
 Element numbered(std::string tag, std::initializer_list<std::pair<const char*, double>> numbers)
 {
@@ -39,15 +47,23 @@ double noiseAt(Point place)
 
 class TileMapWriter {
 public:
-    TileMapWriter(Step& step, const Element& map, const Element& defs, const Page& page,
-                  const SkeletonAnimations& skeletons)
-        : _step(step), _map(map), _defs(defs), _page(page), _skeletons(skeletons), _file(map.text("file"))
+    TileMapWriter(Step& step, const Element& map, const Element& defs, const Page& page, const MapNames& names,
+                  PixelBudget& budget)
+        : _step(step), _map(map), _defs(defs), _page(page), _names(names), _budget(budget), _file(map.text("file"))
     {
         map.allowOnly({"file", "width", "height", "groups"});
         _width = map.number("width");
         _height = map.number("height");
         if (std::fmod(_width, kCell) != 0 || std::fmod(_height, kCell) != 0)
             map.fail("width and height must be multiples of " + formatNumber(kCell));
+        // The ground reaches above the map, so the map's height leaves it room.
+        for (const auto& [key, side, most] :
+             {std::tuple{"width", _width, kLongestSide}, {"height", _height, kLongestSide - kGroundOverlap}}) {
+            if (!(side > 0 && side <= most))
+                map.fail(std::string(key) + ": must be above 0 and at most " + formatNumber(most));
+        }
+        if (std::ranges::count(world_map::kRepeatedPageFiles, _file) > 0 && _height <= kTallestView)
+            map.fail("height: a page of the cycle must be taller than the tallest view, " + formatNumber(kTallestView));
         for (const std::string& name : split(map.text("groups", "")))
             _groups.push_back(with({"objectgroup"}, "name", name));
     }
@@ -91,7 +107,7 @@ private:
         const std::string file = _file.substr(0, _file.rfind('.')) + ".jpg";
         if (!_grounds.empty())
             ground.fail("a map has one ground");
-        _step.write(file, Picture::draw(ground, _defs, box, 1).image.toJpeg());
+        _step.write(file, Picture::draw(ground, _defs, box, 1, _budget).image.toJpeg());
         _grounds.push_back(with(numbered("imagelayer", {{"offsety", box.y}}), "name", "ground"));
         _grounds.back().children = {
             with(numbered("image", {{"width", box.width}, {"height", box.height}}), "source", split(file, "/").back())};
@@ -112,8 +128,8 @@ private:
     void checkAdornment(const Element& objects) const
     {
         const std::string& name = objects.text("name");
-        const auto skeleton = _skeletons.find(name);
-        if (skeleton == _skeletons.end())
+        const auto skeleton = _names.skeletons.find(name);
+        if (skeleton == _names.skeletons.end())
             objects.fail("name: \"" + name + "\" is no skeleton of a pack in art/");
         skeleton->second.idOf(objects.text("animation"), objects);
     }
@@ -126,6 +142,8 @@ private:
             objects.fail("group: is not among the map's groups");
         if (objects.text("group") == kAdornments)
             checkAdornment(objects);
+        else if (objects.text("group") == kParticleAdornments)
+            _names.particleGroups.idOf(objects.text("name"), objects);
         for (const Point place : readPoints(objects, "at")) {
             Element object = numbered("object", {{"id", ++_lastId},
                                                  {"x", place.x},
@@ -183,7 +201,8 @@ private:
     const Element& _map;
     const Element& _defs;
     const Page& _page;
-    const SkeletonAnimations& _skeletons;
+    const MapNames& _names;
+    PixelBudget& _budget;
     std::string _file;
     double _width = 0, _height = 0;
     int _lastId = 0;
@@ -196,9 +215,9 @@ private:
 } // namespace
 
 std::set<std::string> compileTileMap(Step& step, const Element& map, const Element& defs, const Page& page,
-                                     const SkeletonAnimations& skeletons)
+                                     const MapNames& names, PixelBudget& budget)
 {
-    return TileMapWriter(step, map, defs, page, skeletons).write();
+    return TileMapWriter(step, map, defs, page, names, budget).write();
 }
 
 } // namespace assetc

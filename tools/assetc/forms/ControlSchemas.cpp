@@ -47,7 +47,7 @@ std::vector<ControlSchema> makeSchemas()
     const Fields button = common + Fields{
         {"press", Action}, {"release", Action}, {"multiTouch", Flag}, {"padButton", Int, "-1"}, {"click", Action},
         {"swallow", Flag, "true"}};
-    const Fields font = common + Fields{{"text", Text}, {"font", File}, {"fontSize", Int, "32"}, {"color", Color, kWhite}};
+    const Fields font = common + Fields{{"text", Text}, {"font", File}, {"fontSize", Size, "32"}, {"color", Color, kWhite}};
     const Fields shadowAndLines{
         {"shadow", Given}, {"shadow", Color}, {"shadowOffset", IntPoint, "[0, -2]"}, {"shadowBlur", Int},
         {"strike", Flag}, {"underline", Flag}, {"wrap", Flag}, {"kerning", Number}, {"lineSpacing", Number}};

@@ -12,6 +12,7 @@ enum class FieldKind {
     File, ///< a text that names a file of the resources, such as a font or an image
     List, ///< of texts or numbers; stored as one text with "|" between them
     Int,
+    Size, ///< a whole number above 0
     Flag,
     Given, ///< stores whether the field of that name is there at all
     Choice,

@@ -18,6 +18,7 @@ std::vector<int> storedKinds(FieldKind kind)
     case List:
         return {kString};
     case Int:
+    case Size:
         return {kInt32};
     case IntPoint:
         return {kInt32, kInt32};
@@ -82,6 +83,9 @@ void writeField(ByteWriter& out, const ControlField& field, const std::optional<
         break;
     case Int:
         out.int32(value ? value->integer() : 0);
+        break;
+    case Size:
+        out.int32(value ? value->integer(1) : 0);
         break;
     case Flag:
         out.int16(value && value->boolean());

@@ -2,8 +2,11 @@
 
 #include "tools/assetc/core/Files.h"
 #include "tools/assetc/core/Step.h"
+#include "tools/assetc/forms/ActionTargets.h"
 #include "tools/assetc/forms/ControlWriter.h"
 #include "tools/assetc/guides/GuideCompiler.h"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +44,19 @@ enum Edge { kLeft = 1, kCenter = 2, kRight = 4, kTop = 8, kMiddle = 16, kBottom 
 /// In the order of `kAnchorNames`.
 constexpr int kAlignments[] = {kCenter | kMiddle, kLeft | kTop,      kLeft | kBottom, kRight | kTop,   kRight | kBottom,
                                kCenter | kTop,    kCenter | kBottom, kLeft | kMiddle, kRight | kMiddle};
+
+/// The `src` of each <img> of rich text. Malformed markup shows up to its mistake, so that much is looked at.
+std::vector<std::string> picturesInMarkup(const std::string& markup)
+{
+    if (markup.find("<img") == std::string::npos)
+        return {};
+    pugi::xml_document document;
+    document.load_string(("<text>" + markup + "</text>").c_str(), pugi::parse_default | pugi::parse_fragment);
+    std::vector<std::string> pictures;
+    for (const pugi::xpath_node& image : document.select_nodes("//img[@src]"))
+        pictures.emplace_back(image.node().attribute("src").value());
+    return pictures;
+}
 
 Pair pairOf(const std::optional<Json>& value, Pair fallback)
 {
@@ -115,6 +131,8 @@ void addStylesTo(Styles& styles, const Json& source)
 
 struct FormCompiler::Form {
     std::set<std::string> names;
+    /// Lists of the names of other elements of the form, checked once it is whole.
+    std::vector<Json> memberLists;
     ByteWriter layouts;
     ByteWriter controls;
 
@@ -152,6 +170,10 @@ void FormCompiler::addForm(const std::string& name, const Json& source)
     addElements(form, root, {"", {0, 0}, kDesignCenter});
     if (form.names.size() == 1)
         source.fail("a form needs an element");
+    _elementsByForm[name] = form.names;
+    for (const Json& list : form.memberLists)
+        for (const Json& member : list.items())
+            checkElementOf(name, member);
 
     // The form itself is an element of the layout file only.
     _layouts.count(form.names.size()).string(name).raw(form.layouts.bytes());
@@ -185,8 +207,57 @@ void FormCompiler::addElements(Form& form, StyledElement& holder, const Father& 
         form.addLayout(name, father.name, record);
 
         writeControlValues(form.controls.string(name).int16(type), schema, element, _names);
+        checkNames(form, element, schema.name);
         element.rejectUnknownFields(schema.name);
         addElements(form, element, {name, center, center});
+    }
+}
+
+/// The names in a control's values that the control looks up when it is made.
+void FormCompiler::checkNames(Form& form, StyledElement& element, std::string_view type)
+{
+    if (type == "radioGroup" || type == "tabGroup") {
+        if (const auto list = element.find(type == "radioGroup" ? "members" : "tabs"))
+            form.memberLists.push_back(*list);
+    }
+    if (type == "tabGroup" || type == "tabBar") {
+        if (const auto layers = element.find("layers"))
+            for (const Json& layer : layers->items())
+                _names.checkForm(layer);
+    }
+    if (type == "tabBar") {
+        if (const auto label = element.find("labelLike"))
+            _labelsLike.push_back(*label);
+    } else if (type == "particles") {
+        if (const auto effect = element.find("effect"))
+            _names.checkParticleEffect(*effect);
+    } else if (type == "richText") {
+        if (const auto text = element.find("text"))
+            for (const std::string& picture : picturesInMarkup(text->string()))
+                _names.needFile(picture, *text);
+    }
+}
+
+void FormCompiler::checkElement(const Json& form, const Json& element) const
+{
+    if (!_elementsByForm.contains(form.string()))
+        form.fail("\"" + form.string() + "\" is no form of forms/");
+    checkElementOf(form.string(), element);
+}
+
+void FormCompiler::checkElementOf(const std::string& form, const Json& element) const
+{
+    if (!_elementsByForm.at(form).contains(element.string()) || element.string() == form)
+        element.fail("\"" + element.string() + "\" is no element of the form \"" + form + "\"");
+}
+
+void FormCompiler::checkLabelsLike() const
+{
+    for (const Json& label : _labelsLike) {
+        const std::vector<Json> parts = label.items();
+        if (parts.size() != 2)
+            label.fail("must be [form, element]");
+        checkElement(parts[0], parts[1]);
     }
 }
 
@@ -206,8 +277,11 @@ std::array<int, 3> FormCompiler::useAnimation(const Json& source)
 
     if (std::ranges::find(_animationFiles, file) == _animationFiles.end())
         _animationFiles.push_back(file);
-    return {int(std::ranges::find(_animationFiles, file) - _animationFiles.begin()),
-            _names.animationOf(source, file, action), smallNumberIn(frame).value_or(kNone)};
+    const int animation = _names.animationOf(source, file, action);
+    const std::optional<int> held = smallNumberIn(frame);
+    if (held)
+        _names.checkFrame(source, file, animation, *held);
+    return {int(std::ranges::find(_animationFiles, file) - _animationFiles.begin()), animation, held.value_or(kNone)};
 }
 
 std::string FormCompiler::layoutFile() const
@@ -235,7 +309,9 @@ void compileForms(Step& step)
     for (const std::string& file : step.sources())
         if (folderOf(file) == "forms/")
             compiler.addForm(stemOf(file), step.json(file));
+    compiler.checkLabelsLike();
     compileGuides(step, compiler);
+    checkActionTargets(step, compiler);
     step.write("UI/uiform.bin", compiler.layoutFile());
     step.write("UI/uicontrol.bin", compiler.controlFile());
 }

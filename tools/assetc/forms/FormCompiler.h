@@ -21,6 +21,10 @@ public:
     /// The layout file lists every animation file that was asked for.
     std::array<int, 3> useAnimation(const Json& source);
     const FormNames& names() const { return _names; }
+    /// Fails `element` unless the form that `form` names, which must have been added, has an element of that name.
+    void checkElement(const Json& form, const Json& element) const;
+    /// Fails a tab bar's `labelLike` that names no element of a form; once every form is added.
+    void checkLabelsLike() const;
 
     std::string layoutFile() const;
     std::string controlFile() const;
@@ -31,11 +35,16 @@ private:
     using LayoutRecord = std::vector<int>;
 
     void addElements(Form& form, StyledElement& holder, const Father& father);
+    void checkNames(Form& form, StyledElement& element, std::string_view type);
+    /// Fails `element` unless the form `form`, already added, has an element of that name.
+    void checkElementOf(const std::string& form, const Json& element) const;
     void setAnimation(LayoutRecord& record, size_t position, const std::optional<Json>& source);
 
     FormNames _names;
     Styles _styles;
     std::vector<std::string> _animationFiles;
+    std::map<std::string, std::set<std::string>> _elementsByForm;
+    std::vector<Json> _labelsLike;
     size_t _formCount = 0;
     ByteWriter _layouts;
     ByteWriter _controls;

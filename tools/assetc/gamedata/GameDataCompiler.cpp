@@ -1,4 +1,6 @@
+#include "board/level/LevelMapManager.h"
 #include "tools/assetc/art/Pack.h"
+#include "tools/assetc/core/FirstUses.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/gamedata/GameDataFile.h"
 #include "tools/assetc/gamedata/Names.h"
@@ -53,6 +55,9 @@ const Layout kLayouts[] = {
 };
 // clang-format on
 
+/// The game gives a day of its week of signing in each row.
+constexpr std::size_t kSignDays = 7;
+
 int tableNumber(std::string_view name)
 {
     return int(std::ranges::find(kLayouts, name, &Layout::name) - std::begin(kLayouts));
@@ -76,7 +81,7 @@ class GameDataCompiler {
 public:
     explicit GameDataCompiler(Step& step)
         : _animations(animationIds(step)), _actionsByFile(animationIdsByFile(step)),
-          _levelCount(int(step.list("levels/*.json").size()))
+          _particleGroups(particleGroupIds(step)), _levelCount(int(step.list("levels/*.json").size()))
     {
         for (const Layout& layout : kLayouts) {
             GameDataFile::Table& table = _file.tables.emplace_back(GameDataFile::Table{std::string(layout.name)});
@@ -92,8 +97,7 @@ public:
         GameDataFile::Row row;
         for (const Column& column : layout.columns)
             row.cells.push_back(readCell(column.form, source.find(column.key)));
-        if (layout.name == "teach")
-            checkLevel(source["level"]);
+        checkNames(layout.name, source);
         if (const int linked = tableNumber(layout.linkedTable); !layout.linkedTable.empty())
             for (const Json& linkedRow : source.items(layout.linkedTable))
                 row.links.push_back({linked, addRow(linked, linkedRow)});
@@ -101,9 +105,53 @@ public:
         return int(_file.tables[table].rows.size()) - 1;
     }
 
+    /// The checks that need every row.
+    void finish(const std::vector<Json>& signDays) const
+    {
+        if (!signDays.empty() && signDays.size() != kSignDays)
+            signDays.back().fail("signDays has " + std::to_string(signDays.size()) + " rows; it has one for each of " +
+                                 std::to_string(kSignDays) + " days, or none");
+        const std::size_t goods = _file.tables[tableNumber("goods")].rows.size();
+        for (const Json& day : signDays)
+            for (const Json& position : day.items("goods"))
+                if (position.integer() < 0 || std::size_t(position.integer()) >= goods)
+                    position.fail("is no row of the goods table, which has " + std::to_string(goods));
+    }
+
     std::string bytes() const { return _file.bytes(); }
 
 private:
+    /// The names that a row gives, and those of its cells that must be unique in their table.
+    void checkNames(std::string_view table, const Json& source)
+    {
+        if (table == "teach") {
+            checkLevel(source["level"]);
+            _teachLevels.claim(std::to_string(source["level"].integer()), source["level"]);
+        } else if (table == "mapGifts") {
+            for (const char* key : {"openLevel", "standLevel"})
+                if (const auto level = source.find(key))
+                    checkLevel(*level);
+        } else if (table == "effects") {
+            if (const auto name = source.find("name"))
+                _effectNames.claim(name->string(), *name);
+        } else if (table == "shop" && source.has("id")) {
+            _shopIds.claim(std::to_string(source["id"].integer()), source["id"]);
+        } else if (table == "props" || table == "prevProps") {
+            checkProp(table == "props" ? _propIds : _prevPropIds, source);
+        }
+    }
+
+    void checkProp(FirstUses& ids, const Json& source) const
+    {
+        if (const auto id = source.find("id"))
+            ids.claim(std::to_string(id->integer()), *id);
+        if (const auto particles = source.find("particles"); particles && !particles->string().empty())
+            _particleGroups.idOf(*particles);
+        for (const Json& mode : source.items("modes"))
+            if (std::ranges::count(allGameMode, mode.string()) == 0)
+                mode.fail("\"" + mode.string() + "\" is not the name of a game mode, such as \"Classic\" or \"Order\"");
+    }
+
     /// A guide for a level that nobody reaches.
     void checkLevel(const Json& level) const
     {
@@ -149,8 +197,14 @@ private:
 
     NameTable _animations;
     std::map<std::string, NameTable> _actionsByFile;
+    NameTable _particleGroups;
     int _levelCount;
     GameDataFile _file;
+    FirstUses _teachLevels{"the level of a guide"};
+    FirstUses _effectNames{"the name of an effect"};
+    FirstUses _shopIds{"the id of a shop item"};
+    FirstUses _propIds{"the id of a prop"};
+    FirstUses _prevPropIds{"the id of a prop"};
 };
 
 } // namespace
@@ -158,11 +212,18 @@ private:
 void compileGameData(Step& step)
 {
     GameDataCompiler compiler(step);
+    std::vector<Json> signDays;
     // Table by table, so that the rows which are listed outright come before those that links spell out.
-    for (int table = 0; table < std::ssize(kLayouts); ++table)
-        for (const std::string& file : step.sources())
-            for (const Json& row : step.json(file).items(kLayouts[table].name))
+    for (int table = 0; table < std::ssize(kLayouts); ++table) {
+        for (const std::string& file : step.sources()) {
+            for (const Json& row : step.json(file).items(kLayouts[table].name)) {
                 compiler.addRow(table, row);
+                if (kLayouts[table].name == "signDays")
+                    signDays.push_back(row);
+            }
+        }
+    }
+    compiler.finish(signDays);
     step.write("gamedata.bin", compiler.bytes());
 }
 

@@ -13,6 +13,8 @@ NameTable actionIds(Step& step);
 /// Animation files and sounds, from "scene/".
 NameTable animationIds(Step& step);
 NameTable soundIds(Step& step);
+/// Particle groups, from "particles/*.groups.json", by name; their numbers mean nothing.
+NameTable particleGroupIds(Step& step);
 /// Main forms and pop-ups, from "forms/", by name; their numbers mean nothing.
 NameTable formIds(Step& step);
 

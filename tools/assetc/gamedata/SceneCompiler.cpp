@@ -55,15 +55,24 @@ std::vector<int> readVariableFlags(Step& step)
     return flags;
 }
 
-/// An animation is played from its clip or from its skeleton's extras, and a sound is a file of "sounds/".
+/// An animation is played from its clip or from its skeleton's extras, and a sound is a file of "sounds/". A scene is
+/// a file of "Scene/", and an additive image the picture of a clip, which lies in its container in "vfs/".
 void checkListedFiles(Step& step)
 {
     for (const std::string& file : step.sources()) {
-        for (const Json& animation : step.json(file).items("animations"))
+        const Json lists = step.json(file);
+        for (const Json& animation : lists.items("animations"))
             step.need({"ANIMATION/" + animation.string() + ".actor", "ANIMATION/" + animation.string() + ".sp"},
                       animation);
-        for (const Json& sound : step.json(file).items("sounds"))
+        for (const Json& sound : lists.items("sounds"))
             step.need("sounds/" + sound.string(), sound);
+        for (const Json& scene : lists.items("scenes"))
+            step.need("Scene/" + scene.string() + ".sc", scene);
+        for (const Json& image : lists.items("additiveImages")) {
+            if (!image.string().ends_with(".png"))
+                image.fail("must be the picture of a clip, such as \"twinkle.png\"");
+            step.need("vfs/" + image.string().substr(0, image.string().size() - 4) + ".bin", image);
+        }
     }
 }
 

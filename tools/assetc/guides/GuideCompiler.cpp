@@ -1,5 +1,7 @@
 #include "tools/assetc/guides/GuideCompiler.h"
 
+#include "board/model/Grid.h"
+#include "tools/assetc/core/FirstUses.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/forms/FormCompiler.h"
 #include "tools/assetc/guides/GuideSchemas.h"
@@ -25,8 +27,8 @@ std::string cellList(const Json& cells)
     std::string text;
     for (const Json& cell : cells.items()) {
         const std::vector<Json> numbers = cell.items(2);
-        text.append(text.empty() ? "" : ",").append(std::to_string(numbers[0].integer()));
-        text.append("_").append(std::to_string(numbers[1].integer()));
+        text.append(text.empty() ? "" : ",").append(std::to_string(numbers[0].integer(0, kBoardRows - 1)));
+        text.append("_").append(std::to_string(numbers[1].integer(0, kBoardCols - 1)));
     }
     return text;
 }
@@ -46,10 +48,13 @@ Numbers animationOf(const std::optional<Json>& value, FormCompiler& forms)
 
 TeachFile::Value valueOf(const GuideField& field, const Json& step, FormCompiler& forms)
 {
-    const bool required = field.rule == Rule::Required || field.rule == Rule::Cells || field.rule == Rule::Form;
+    const bool required = field.rule == Rule::Required || field.rule == Rule::Cells || field.rule == Rule::Form ||
+                          field.rule == Rule::Element;
     const std::optional<Json> value = required ? step[field.key] : findNested(step, field.key);
     if (value && field.rule == Rule::Form)
         forms.names().checkForm(*value);
+    if (value && field.rule == Rule::Element)
+        forms.checkElement(step["form"], *value);
     switch (field.kind) {
     case Kind::Text:
         if (field.rule == Rule::File)
@@ -75,6 +80,15 @@ TeachFile::Value valueOf(const GuideField& field, const Json& step, FormCompiler
     return {};
 }
 
+/// The digits that begin a guide's file name, without leading zeros: the number that orders it among the others.
+std::string numberOf(const std::string& path)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const std::string digits = name.substr(0, name.find_first_not_of("0123456789"));
+    const size_t first = digits.find_first_not_of('0');
+    return digits.empty() || first == std::string::npos ? digits.substr(0, 1) : digits.substr(first);
+}
+
 TeachFile::Step stepOf(const Json& source, FormCompiler& forms)
 {
     std::vector<std::string_view> names;
@@ -96,8 +110,12 @@ void compileGuides(Step& step, FormCompiler& forms)
         for (const GuideField& field : schema.fields)
             file.types.back().kinds.push_back(field.kind);
     }
+    FirstUses numbers("the number of a guide");
     for (const std::string& path : step.list("guides/*.json")) {
-        const Json steps = step.json(path)["steps"];
+        const Json guide = step.json(path);
+        if (const std::string number = numberOf(path); !number.empty())
+            numbers.claim(number, path, guide);
+        const Json steps = guide["steps"];
         if (steps.items().empty())
             steps.fail("a guide needs a step");
         file.guides.emplace_back();

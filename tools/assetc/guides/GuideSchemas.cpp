@@ -51,7 +51,7 @@ std::vector<GuideSchema> makeSchemas()
         {"dimAction", {{"run", Action}}},
         {"createDim", {{"run", Action}}},
         {"", {}},
-        {"tapElement", join({gameTap, {{"element", Text, Required}}})},
+        {"tapElement", join({gameTap, {{"element", Text, Element}}})},
         {"tapCells", join({gameTap, {{"cells", Text, Cells}}})},
         {"swap", join({hole, movingPointer, leastFrames, unused, gameTip, skipAndForm,
                        {{"cells", Text, Cells}, {"path", Text, Cells}}})},

@@ -13,7 +13,8 @@ struct GuideField {
         Optional,
         Required,
         Given,   ///< a choice that stores whether the key is there at all
-        Cells,   ///< a required list of [row, column], stored as a text
+        Cells,   ///< a required list of [row, column] on the board, stored as a text
+        Element, ///< a required text that names an element of the step's form
         File,    ///< an optional text that names a file of the resources, such as a picture
         Form,    ///< a required text that names a form of "forms/"
         Opacity, ///< an optional whole number from 0 to 255

@@ -4,10 +4,24 @@
 #include "tools/assetc/markup/Curve.h"
 #include "tools/assetc/markup/Typeface.h"
 
+#include <cmath>
+
 namespace assetc {
 namespace {
 
 constexpr int kMaxTemplateDepth = 40;
+
+/// What one `each` may repeat an element over.
+constexpr double kMostLoopValues = 10000;
+/// What the sources of a pack may expand to, all loops and templates worked out: far more than any drawing needs,
+/// and little enough memory for any machine that builds.
+constexpr int kMostElements = 500000;
+/// Characters of an attribute once its variables are worked out, which a drawing's path is among the longest of.
+constexpr std::size_t kLongestValue = 1 << 20;
+/// Letters of one <lettering>, whose outline is some hundred characters for each.
+constexpr std::size_t kLongestLettering = 1000;
+/// Characters of all the attributes that the sources of a pack expand to.
+constexpr std::size_t kMostCharacters = std::size_t(64) << 20;
 
 /// Runs `work`, and blames what it throws on an attribute of `element`.
 template <typename Work>
@@ -20,14 +34,28 @@ auto blaming(const Element& element, const std::string& key, Work work)
     }
 }
 
-std::string substituted(const Element& element, const std::string& key, const Scope& scope)
+void checkLoopLength(const Element& element, double count)
 {
-    const std::string& value = element.text(key);
-    return blaming(element, key, [&] { return scope.substitute(value); });
+    if (count > kMostLoopValues)
+        element.fail("each: repeats " + formatNumber(count) + " times; at most " + formatNumber(kMostLoopValues));
 }
 
-/// The element with its attributes worked out, and no children yet.
-Element headOf(const Element& element, const Scope& scope)
+} // namespace
+
+std::string Expander::substituted(const Element& element, const std::string& key, const Scope& scope)
+{
+    const std::string& value = element.text(key);
+    std::string result = blaming(element, key, [&] { return scope.substitute(value); });
+    if (result.size() > kLongestValue)
+        element.fail(key + ": is " + std::to_string(result.size()) + " characters long once worked out; at most " +
+                     std::to_string(kLongestValue));
+    if ((_characters += result.size()) > kMostCharacters)
+        element.fail(key + ": takes the attributes of the pack beyond " + std::to_string(kMostCharacters) +
+                     " characters once worked out");
+    return result;
+}
+
+Element Expander::headOf(const Element& element, const Scope& scope)
 {
     Element head{.tag = element.tag, .where = element.where};
     for (const auto& [key, value] : element.attributes) {
@@ -36,8 +64,6 @@ Element headOf(const Element& element, const Scope& scope)
     }
     return head;
 }
-
-} // namespace
 
 void Expander::takeDefinitions(Element& file)
 {
@@ -78,12 +104,16 @@ std::vector<std::string> Expander::loopValues(const Element& element, std::vecto
     if (words.size() == 1 && _tables.contains(words[0]))
         return _tables.at(words[0]);
     const std::size_t dots = words[0].find("..");
-    if (words.size() > 1 || dots == std::string::npos)
+    if (words.size() > 1 || dots == std::string::npos) {
+        checkLoopLength(element, double(words.size()));
         return words;
+    }
 
     std::vector<std::string> range;
+    const double first = element.toNumber("each", words[0].substr(0, dots));
     const double last = element.toNumber("each", words[0].substr(dots + 2));
-    for (double value = element.toNumber("each", words[0].substr(0, dots)); value <= last; ++value)
+    checkLoopLength(element, std::floor(last - first) + 1);
+    for (double value = first; value <= last; ++value)
         range.push_back(formatNumber(value));
     return range;
 }
@@ -121,6 +151,9 @@ void Expander::expandOnce(const Element& element, const Context& context, Output
     if (condition && blaming(element, "if", [&] { return context.scope.evaluate(*condition); }) == 0)
         return;
 
+    if (++_elements > kMostElements)
+        element.fail("makes more than " + std::to_string(kMostElements) +
+                     " elements with the loops and templates around it");
     Element head = headOf(element, context.scope);
     if (element.tag == "group") {
         head.allowOnly({});
@@ -182,6 +215,9 @@ void Expander::expandLettering(const Element& element, const Element& head, cons
 {
     head.allowOnly({"text", "size", "spacing", "anchor"});
     const std::u32string text = decodeUtf8(head.text("text"));
+    if (text.size() > kLongestLettering)
+        element.fail("text: has " + std::to_string(text.size()) + " letters; at most " +
+                     std::to_string(kLongestLettering));
     const double size = head.number("size");
     const double spacing = head.number("spacing", 0);
     const double width = blaming(element, "text", [&] { return _typeface.outline(text, size, spacing).advance; });

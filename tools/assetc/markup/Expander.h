@@ -29,6 +29,10 @@ private:
     };
     using Output = std::vector<Element>;
 
+    /// An attribute with its variables and sums worked out.
+    std::string substituted(const Element& element, const std::string& key, const Scope& scope);
+    /// The element with its attributes worked out, and no children yet.
+    Element headOf(const Element& element, const Scope& scope);
     void addTable(const Element& table);
     std::vector<std::string> loopValues(const Element& element, std::vector<std::string> words) const;
     void expandChildren(const Element& parent, const Context& context, Output& out);
@@ -44,6 +48,8 @@ private:
     std::map<std::string, Element> _templates;
     std::map<std::string, std::vector<std::string>> _tables;
     int _uses = 0;
+    int _elements = 0;           ///< made so far, to bound what loops and templates can make
+    std::size_t _characters = 0; ///< of the attributes made so far
 };
 
 } // namespace assetc

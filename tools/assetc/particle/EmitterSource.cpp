@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace assetc {
 namespace {
@@ -20,6 +21,8 @@ struct CurveKey {
     std::string_view key;
     TimeLineType type;
     bool hasSpread = false;
+    /// The values that it may take, where it has a limit.
+    std::optional<std::pair<float, float>> range = std::nullopt;
 };
 
 // clang-format off
@@ -30,7 +33,7 @@ constexpr CurveKey kCurveKeys[] = {
     {"radius", StartRadius, true}, {"endRadius", EndRadius, true}, {"orbit", RotatePerSecond, true},
     {"size", StartSize, true}, {"scale", SizeScale},
     {"width", StartSizeX, true}, {"widthScale", SizeXScale}, {"height", StartSizeY, true}, {"heightScale", SizeYScale},
-    {"rotation", SpinBase, true}, {"spin", EndSpin, true}, {"alpha", AlphaOverLife},
+    {"rotation", SpinBase, true}, {"spin", EndSpin, true}, {"alpha", AlphaOverLife, false, std::pair(0.f, 255.f)},
     {"fan", FanHalfAngle}, {"fanJitter", FanJitter},
 };
 // clang-format on
@@ -40,18 +43,27 @@ TimeLine constant(float value)
     return {{{0, value}, {100, value}}};
 }
 
+float valueWithin(const Json& value, const std::optional<std::pair<float, float>>& range)
+{
+    const auto number = float(value.number());
+    if (range && !(number >= range->first && number <= range->second))
+        value.fail("must be from " + std::to_string(std::lround(range->first)) + " to " +
+                   std::to_string(std::lround(range->second)));
+    return number;
+}
+
 /// A number, or an object from percent to value.
-TimeLine parseCurve(const Json& source)
+TimeLine parseCurve(const Json& source, const std::optional<std::pair<float, float>>& range = std::nullopt)
 {
     if (source.isNumber())
-        return constant(float(source.number()));
+        return constant(valueWithin(source, range));
     TimeLine curve;
     for (const auto& [key, value] : source.members()) {
         float percent = 0;
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), percent);
         if (error != std::errc() || *end != '\0' || (!curve.points.empty() && percent <= curve.points.back().percent))
             value.fail("the keys of a curve are percentages in rising order");
-        curve.points.push_back({percent, float(value.number())});
+        curve.points.push_back({percent, valueWithin(value, range)});
     }
     if (curve.points.empty() || curve.points.front().percent != 0 || curve.points.back().percent != 100)
         source.fail("a curve runs from 0 to 100");
@@ -65,14 +77,14 @@ void addCurves(ExtendParticleData& record, const EmitterSource& source)
         record.timeLines[percentage] = constant(100);
     record.timeLines[EndRadius] = constant(engine::ParticleOptions::kKeepStart);
 
-    for (const auto& [key, type, hasSpread] : kCurveKeys) {
+    for (const auto& [key, type, hasSpread, range] : kCurveKeys) {
         const auto value = source.find(key);
         if (value && hasSpread && value->isArray()) {
             const auto pair = value->items(2);
             record.timeLines[type] = parseCurve(pair[0]);
             record.timeLines[type + 1] = parseCurve(pair[1]);
         } else if (value) {
-            record.timeLines[type] = parseCurve(*value);
+            record.timeLines[type] = parseCurve(*value, range);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/assetc/art/Picture.h"
 #include "tools/assetc/core/Step.h"
+#include "tools/assetc/gamedata/Names.h"
 #include "tools/assetc/particle/EmitterSource.h"
 #include "tools/assetc/particle/ParticleFileWriter.h"
 
@@ -69,6 +70,18 @@ void addGroup(cc::ParticleFile& file, const std::string& name, const Json& sourc
 }
 
 } // namespace
+
+NameTable particleGroupIds(Step& step)
+{
+    NameTable groups("is no particle group of particles/");
+    for (int id = 0; const std::string& file : step.list("particles/*.groups.json")) {
+        const Json groupsOfFile = step.json(file);
+        groupsOfFile.ignoreUnknownKeys();
+        for (const auto& [name, group] : groupsOfFile.members())
+            groups.add(name, id++);
+    }
+    return groups;
+}
 
 void compileParticles(Step& step)
 {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMaxPhraseDepth = 16;
 constexpr int kMaxRepeats = 256;
+/// Notes of one line, its phrases and repeats worked out: a note a step for all of a sound's longest 600 s at 0.005 s.
+constexpr std::size_t kMostNotes = 120000;
 constexpr int kOctave = 12;
 constexpr std::string_view kLetters = "c d ef g a b"; // by semitone
 
@@ -143,8 +145,11 @@ Melody parseLine(std::string_view text, const NotationContext& context, int dept
         }
         Word word(spelling);
         const Melody part = word.skip('$') ? parsePhraseUse(word, context, depth) : parseBeat(word);
-        for (int repeats = word.finish(); repeats > 0; --repeats)
+        for (int repeats = word.finish(); repeats > 0; --repeats) {
+            if (melody.notes.size() + part.notes.size() > kMostNotes)
+                word.fail("makes more than " + std::to_string(kMostNotes) + " notes with its phrases and repeats");
             append(melody, part);
+        }
     }
     return melody;
 }

@@ -167,6 +167,14 @@ Score Score::parse(const Json& source, const Instruments& instruments)
     return score;
 }
 
+double Score::seconds() const
+{
+    double longest = 0;
+    for (const Track& track : tracks)
+        longest = std::max(longest, track.melody.length * step);
+    return longest;
+}
+
 Stereo Score::render(double transposition) const
 {
     Stereo mix;

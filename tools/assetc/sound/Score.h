@@ -27,6 +27,8 @@ struct Score {
     bool loop = false;
 
     static Score parse(const Json& source, const Instruments& instruments);
+    /// The length of its longest track, without what rings on.
+    double seconds() const;
 
     /// A loop is exactly as long as its tracks, and what rings on past its end is heard at its start. Anything else
     /// ends when it has died away.
