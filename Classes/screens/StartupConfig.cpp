@@ -24,7 +24,7 @@ constexpr std::array<ScreenClass, 4> kScreenClasses{{
     {Type::TallPhone, 2.0f, {480, 960}, FitPolicy::FixedWidth},
     {Type::Phone, 1.7f, {480, 854}, FitPolicy::FixedWidth},
     {Type::ShortPhone, 1.6f, {480, 768}, FitPolicy::FixedHeight},
-    {Type::Tablet, 1.3f, {640, 854}, FitPolicy::FixedHeight},
+    {Type::Tablet, StartupConfig::kSquarestRatio, {640, 854}, FitPolicy::FixedHeight},
 }};
 
 const ScreenClass& classOf(Type type)

@@ -9,6 +9,8 @@ public:
     enum class ResolutonType : int32_t { Phone = 0, ShortPhone = 1, TallPhone = 2, Tablet = 3 };
 
     static constexpr engine::Size kDesignResolution{720, 1280};
+    /// Height over width of the squarest screen that a class covers.
+    static constexpr float kSquarestRatio = 1.3f;
 
     void init() { initResolutionType(); }
     /// From the view's frame. One that is squarer than a tablet's leaves the type as it is.

@@ -57,6 +57,8 @@ void ScrollMap::buildPages()
 
     _firstMap = TileMap::create(kFirstPageFile);
     _firstMapLevelCount = unsigned(_firstMap->getButtonCount());
+    // Kept from wrapping round: a first page of fewer than two levels (or none, when its file is missing) would
+    // otherwise make every level a teaching level.
     _forTeachingLevelCount = std::max(_firstMapLevelCount, kLevelsAfterTeaching) - kLevelsAfterTeaching;
     _firstMap->refreshAllButton(0);
     if (standing::progress().isFirstTimeEnterMapCover)

@@ -54,6 +54,8 @@ void ScrollMap::showPlainVisit(int top)
     const int step = standing::progress().isFirstMapTeachingComplete ? afterTeaching : std::min(top, afterTeaching);
     _firstMap->addTeachingAnimationInFirstMap(step, {});
 
+    // Each visit sets every button of the first page, the shown as well as the hidden: a map built for a player's
+    // first visit shows level 1 alone, and would keep the levels after it hidden.
     const int level = std::min(top, standing::getLastLevel());
     if (level >= afterTeaching) {
         showFirstPageButtonsUpTo(int(_firstMapLevelCount));
@@ -92,6 +94,8 @@ void ScrollMap::showWonLevel(int unlocked)
 void ScrollMap::showAllLevelsCleared()
 {
     cc::UIManager::getInstance().popUpFormByName("tip_clear");
+    // The icon was added unseen above the won level, and a map that is not ready keeps its settings button dead: with
+    // no level to walk on to, the icon fades in where it is and the map is ready.
     refreshIconPositionWithLevel(standing::getLastLevel(), [] {});
     setReady(true);
 }

@@ -8,9 +8,12 @@
 #include "engine/scene/Director.h"
 #include "platform/reports/DcUtil.h"
 #include "screens/NativeEntry.h"
+#include "screens/StartupConfig.h"
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -41,11 +44,24 @@ void returnLargeBlocksWhenFreed()
 
 } // namespace
 
-Game::Game(const Options& options) : _application(initNativeApplication())
+Size getScreenInWindow(Size window)
+{
+    if (window.height / window.width >= StartupConfig::kSquarestRatio)
+        return window;
+    // The tablet's own shape rather than the squarest in its class: what the game draws fills that one to its sides.
+    StartupConfig tablet;
+    tablet.setResolutionType(StartupConfig::ResolutonType::Tablet);
+    const Size shape = tablet.getTypicalFrameSize();
+    return Size(std::max(1.f, std::floor(window.height * shape.width / shape.height)), window.height);
+}
+
+Game::Game(const Options& options) : _application(initNativeApplication()), _saveFolder(options.saveFolder)
 {
     returnLargeBlocksWhenFreed();
     useFolders(options);
-    Director::getInstance().setView(std::make_unique<View>("Tarnaby", options.getFrameSize()));
+    auto view = std::make_unique<View>("Tarnaby", getScreenInWindow(options.getWindowSize()));
+    view->setSurfaceSize(options.getWindowSize());
+    Director::getInstance().setView(std::move(view));
     java::setBackend(_java);
     DcUtil::setServer(options.reportUrl);
 }
@@ -66,8 +82,15 @@ Game::~Game()
     java::setBackend(nullptr);
 }
 
+void Game::holdSaveFolder()
+{
+    if (!_saveFolder.empty() && !_saveLock)
+        _saveLock.emplace(_saveFolder);
+}
+
 void Game::launch()
 {
+    holdSaveFolder();
     if (!_application.applicationDidFinishLaunching())
         throw std::runtime_error("the game could not start");
 }

@@ -3,16 +3,23 @@
 #include "engine/scene/Application.h"
 #include "host/desktop/DesktopJava.h"
 #include "host/desktop/Options.h"
+#include "host/desktop/SaveFolderLock.h"
 
 #include <memory>
+#include <optional>
 
 namespace host {
+
+/// The screen that a window of this size stands for, in its middle: the window itself when the game's screen classes
+/// cover its shape, else a tablet's screen as high as the window, with bars beside it. On a squarer screen the game
+/// would show only a slice of itself.
+engine::Size getScreenInWindow(engine::Size window);
 
 /// One run of the game on the desktop, with or without a window. Make it, then the GL context if there is to be one,
 /// then launch it; destroy it before that context. Failures throw std::runtime_error with a line for the user.
 class Game {
 public:
-    /// Checks the folders, points the engine at them and gives it its view.
+    /// Checks the folders, points the engine at them and gives it its view, on a surface of the window's size.
     explicit Game(const Options& options);
     /// Ends the scenes, the timers, the listeners and the sound, and commits what is unsaved. Another game may follow
     /// in the process, and starts as the first did.
@@ -22,6 +29,9 @@ public:
 
     engine::GLContextAttributes getGLContextAttributes() const { return _application.getGLContextAttributes(); }
     DesktopJava& getJava() const { return *_java; }
+    /// Keeps other games off the save folder, if there is one, until this one ends. Throws when another holds it.
+    void holdSaveFolder();
+    /// Holds the save folder first.
     void launch();
     /// One frame of the game, not drawn. Throws when the game finds that it lacks a file it cannot do without.
     void step();
@@ -31,6 +41,8 @@ public:
 private:
     std::shared_ptr<DesktopJava> _java = std::make_shared<DesktopJava>();
     engine::Application& _application;
+    std::string _saveFolder;
+    std::optional<SaveFolderLock> _saveLock; // let go after the last commit
     bool _inBackground = false;
 };
 

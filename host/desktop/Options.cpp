@@ -65,11 +65,11 @@ Options Options::parse(std::span<const std::string_view> arguments, SaveDefault 
             return arguments[i];
         };
 
-        if (option == "--help" || option == "-h")
-            return {.request = Request::Help};
-        else if (option == "--version")
-            return {.request = Request::Version};
-        else if (option == "--size")
+        if (option == "--help" || option == "-h" || option == "--version") {
+            if (arguments.size() > 1)
+                refuse(option + " takes no other words");
+            return {.request = option == "--version" ? Request::Version : Request::Help};
+        } else if (option == "--size")
             options.size = parseSize(takeValue());
         else if (option == "--assets")
             options.assetFolder = takeValue();

@@ -15,11 +15,12 @@ struct Options {
     /// Where progress is kept without --save-dir: the user's data folder, or nowhere for a host that keeps nothing.
     enum class SaveDefault { UserData, Nowhere };
 
-    /// Fills in the default folders. Throws std::runtime_error with a line for the user.
+    /// Fills in the default folders. Throws std::runtime_error with a line for the user. --help and --version stand
+    /// alone.
     static Options parse(std::span<const std::string_view> arguments, SaveDefault saveDefault = SaveDefault::UserData);
     static const char* usage();
 
-    engine::Size getFrameSize() const { return size.value_or(engine::Size(720, 1280)); }
+    engine::Size getWindowSize() const { return size.value_or(engine::Size(720, 1280)); }
 
     Request request = Request::Play;
     /// Set when the user chose one.

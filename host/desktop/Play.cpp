@@ -51,7 +51,7 @@ void play(const Options& options)
 {
     std::optional<Window> window; // its GL context outlives the game, which ends before it
     Game game(options);
-    window.emplace(Director::getInstance().getView()->getName(), options.getFrameSize(), !options.size,
+    window.emplace(Director::getInstance().getView()->getName(), options.getWindowSize(), !options.size,
                    game.getGLContextAttributes());
     AudioEngine::getInstance().setDevice(openMixerDevice());
     game.launch();

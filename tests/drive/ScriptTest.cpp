@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/DrivenGame.h"
 
+#include <filesystem>
 #include <sstream>
 
 using namespace testing;
@@ -36,6 +37,22 @@ TEST_F(Script, NamesTheLineThatFails)
     };
     for (const auto& [script, complaint] : cases)
         EXPECT_THAT([&] { run(script); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << script;
+}
+
+TEST_F(Script, ALineWithTooManyWordsDoesNothing)
+{
+    const test::TempFolder folder;
+    const std::string shot = folder.path("screen.png");
+    for (const std::string& line : {std::string("stats now"), std::string("start 1 2"), "shot " + shot + " now"}) {
+        std::istringstream script(line);
+        std::ostringstream output;
+        EXPECT_THAT([&] { drive::runScript(driver, script, output); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("too many words")))
+            << line;
+        EXPECT_EQ(output.str(), "") << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_THAT(run("stats"), HasSubstr(R"("scene":"")")) << "no level was started";
 }
 
 TEST_F(Script, StatsDescribeTheScreenAndCountUnpaintedFramesTruly)

@@ -56,6 +56,12 @@ TEST_F(AfterLevel, ABossWinShowsTheWayOn)
     ASSERT_EQ(LevelMapManager::getInstance()->getGameModeType(900), GameModeId::Boss);
     openWin(900, 0);
     EXPECT_TRUE(find("win", "or6")->isVisible());
+    // The star animation's poses count stars, which a boss win does not earn.
+    const auto animation = [](const char* box) {
+        return dynamic_cast<cc::UIAniBox&>(*find("win", box)).getBasePlayer()->getAniID();
+    };
+    EXPECT_NE(animation("or6"), animation("or10"));
+    EXPECT_FALSE(find("win", "or10")->isVisible());
     driver.press("win", "bt2");
     EXPECT_EQ(game().levelId, 901);
 }

@@ -3,6 +3,7 @@
 #include "vornCore/component/animation/rig/RigAniPlayer.h"
 #include "vornCore/component/runData/RDTeachData.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
+#include "world_map/ScrollMap.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ protected:
     static std::string textOf(const std::string& popUp, const std::string& label)
     {
         return dynamic_cast<cc::UILabelBase&>(*find(popUp, label)).getString();
+    }
+    /// An element of a form that another form holds, wherever it is.
+    static cc::UIBase* findHeld(engine::Node& node, const std::string& form, const std::string& name)
+    {
+        for (engine::Node* child : node.getChildren())
+            if (cc::UIBase* found = findHeld(*child, form, name))
+                return found;
+        auto* element = dynamic_cast<cc::UIBase*>(&node);
+        return element && element->getFormName() == form && element->getElementName() == name ? element : nullptr;
     }
 };
 
@@ -36,6 +46,45 @@ TEST_F(BeforeLevel, TheTeachingLookStartsTheLevelAndLeavesThePropAlone)
     EXPECT_EQ(game().levelId, 3);
     EXPECT_EQ(game().prevPropId, 2);
     EXPECT_TRUE(user().getUserRef().isFirstTimeCreatePrePropNode);
+}
+
+TEST_F(BeforeLevel, OnlyTheFirstLevelAfterTheTeachingOnesWhileNewestMakesItsLongerEntrance)
+{
+    const int first = int(ScrollMap::_forTeachingLevelCount) + 1;
+    const struct {
+        int top, level;
+        bool longer;
+    } cases[] = {
+        {first, first, true}, {first, first - 1, false}, {first + 1, first + 1, false}, {first + 1, first, false}};
+    for (const auto [top, level, longer] : cases) {
+        SCOPED_TRACE(testing::Message() << top << " " << level);
+        user().setTopLevelId(top);
+        openStandby(level);
+        driver.frames(1);
+        // The longer entrance greets the begin button at its full size, and brings the onlookers up later.
+        EXPECT_EQ(find("standby", "bt3")->getScale() == 1, longer);
+        const engine::Vec2 onlookers = find("standby", "or5")->getPosition();
+        driver.frames(kSecond);
+        EXPECT_EQ(find("standby", "or5")->getPosition() == onlookers, longer);
+        ui().removeAllPopUpForm();
+        driver.frames(1);
+    }
+}
+
+TEST_F(BeforeLevel, TheGiftsTapHintShowsUpToLevelTwenty)
+{
+    user().setIsFirstTimeCreatePrePropNode(false);
+    std::map<int, size_t> children;
+    for (const int top : {7, 20, 21}) {
+        user().setTopLevelId(top);
+        openStandby(top);
+        driver.frames(kSecond);
+        children[top] = findHeld(*find("standby", "or7"), "preprop_ad", "or5")->getChildrenCount();
+        ui().removeAllPopUpForm();
+        driver.frames(1);
+    }
+    EXPECT_EQ(children[7], children[20]);
+    EXPECT_EQ(children[20], children[21] + 1) << "the hint";
 }
 
 TEST_F(BeforeLevel, TheFirstGiftMustBeOpenedAndCostsNoAd)

@@ -42,8 +42,8 @@ Vec2 findLevelOnMap(int level)
 
 } // namespace
 
-Player::Player(const std::string& saveFolder)
-    : RecordedGame({.size = engine::Size(480, 854), .assetFolder = buildPath("Resources"), .saveFolder = saveFolder})
+Player::Player(const std::string& saveFolder, engine::Size window)
+    : RecordedGame({.size = window, .assetFolder = buildPath("Resources"), .saveFolder = saveFolder})
 {
     DcUtil::setServer(reports.url());
 }

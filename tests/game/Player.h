@@ -12,7 +12,7 @@ namespace test {
 class Player : public RecordedGame {
 public:
     /// Without a folder nothing is saved.
-    explicit Player(const std::string& saveFolder = "");
+    explicit Player(const std::string& saveFolder = "", engine::Size window = {480, 854});
     /// Fails the test if the game has missed an asset.
     ~Player();
 

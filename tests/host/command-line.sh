@@ -22,6 +22,10 @@ expect() {
 expect 0 --save-dir --help
 expect 0 "tarnaby 1." --version
 expect 1 "unknown option '--bogus'" --bogus
+for request in --help -h --version; do
+    expect 1 "$request takes no other words" "$request" extra
+    expect 1 "$request takes no other words" --size 100x100 "$request"
+done
 expect 1 "--assets needs a value" --assets
 for size in 100 100x x100 0x100 100x100x100 -100x100 99999999999x100; do
     expect 1 "not '$size'" --size "$size"

@@ -50,10 +50,11 @@ View& getView()
 
 Driver::Driver(const host::Options& options, int seed) : _seed(seed), _game(std::make_unique<host::Game>(options))
 {
-    const Size frame = options.getFrameSize();
-    _context = OffscreenContext::create(int(frame.width), int(frame.height));
+    const Size window = options.getWindowSize();
+    _context = OffscreenContext::create(int(window.width), int(window.height));
     if (!_context)
         throw std::runtime_error("there is no GL to draw with");
+    _game->holdSaveFolder();
 
     Clock::drive(kEpoch + seed);
     seedRandom(uint32_t(seed));

@@ -21,7 +21,7 @@ public:
     /// How many frames anything is waited for.
     static constexpr int kPatience = 3600;
 
-    /// With an empty save folder, the player is new and nothing is kept.
+    /// With an empty save folder, the player is new and nothing is kept; another folder is held until the driver goes.
     explicit Driver(const host::Options& options, int seed = 1);
     ~Driver();
 

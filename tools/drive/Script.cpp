@@ -4,6 +4,7 @@
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -48,56 +49,64 @@ private:
     std::istringstream _stream;
 };
 
-struct Call {
-    Driver& driver;
-    Words words;
-    std::ostream& output;
-};
+/// What a line asks of the driver, once all of its words have been read.
+using Deed = std::function<void(Driver&, std::ostream&)>;
 
 struct Command {
     const char* name;
     const char* arguments;
     const char* purpose;
-    void (*run)(Call&);
+    Deed (*read)(Words&);
 };
 
-void swipe(Call& call)
+/// A command of one argument, which `read` takes from the line.
+template <auto read, auto act>
+Deed withOne(Words& words)
 {
-    const engine::Vec2 from = call.words.point();
-    call.driver.swipe(from, call.words.point());
+    return [value = (words.*read)()](Driver& driver, std::ostream&) { (driver.*act)(value); };
 }
 
-void press(Call& call)
+Deed swipe(Words& words)
 {
-    const std::string form = call.words.word();
-    call.driver.press(form, call.words.word());
+    const engine::Vec2 from = words.point();
+    return [from, to = words.point()](Driver& driver, std::ostream&) { driver.swipe(from, to); };
+}
+
+Deed press(Words& words)
+{
+    const std::string form = words.word();
+    return [form, element = words.word()](Driver& driver, std::ostream&) { driver.press(form, element); };
 }
 
 constexpr Command kCommands[] = {
-    {"frames", "N", "lets N frames pass", [](Call& c) { c.driver.frames(c.words.count()); }},
-    {"await", "FORM", "waits until that form is shown", [](Call& c) { c.driver.await(c.words.word()); }},
-    {"tap", "X Y", "taps a point", [](Call& c) { c.driver.tap(c.words.point()); }},
+    {"frames", "N", "lets N frames pass", withOne<&Words::count, &Driver::frames>},
+    {"await", "FORM", "waits until that form is shown", withOne<&Words::word, &Driver::await>},
+    {"tap", "X Y", "taps a point", withOne<&Words::point, &Driver::tap>},
     {"swipe", "X1 Y1 X2 Y2", "drags from one point to another", swipe},
-    {"back", "", "presses the back key", [](Call& c) { c.driver.back(); }},
+    {"back", "", "presses the back key", [](Words&) -> Deed { return [](Driver& d, std::ostream&) { d.back(); }; }},
     {"press", "FORM ELEMENT", "taps an element, once it accepts touches", press},
-    {"monkey", "N", "makes N random taps, swipes and back keys", [](Call& c) { c.driver.monkey(c.words.count()); }},
-    {"start", "LEVEL", "goes straight to that level's board", [](Call& c) { c.driver.start(c.words.count()); }},
-    {"autoplay", "[greedy|random]", "plays the level to its end", [](Call& c) { c.driver.autoplay(c.words.style()); }},
-    {"shot", "FILE.png", "saves the screen", [](Call& c) { c.driver.shot(c.words.word()); }},
-    {"stats", "", "prints a line of JSON", [](Call& c) { c.output << c.driver.stats().toJson() << std::endl; }},
+    {"monkey", "N", "makes N random taps, swipes and back keys", withOne<&Words::count, &Driver::monkey>},
+    {"start", "LEVEL", "goes straight to that level's board", withOne<&Words::count, &Driver::start>},
+    {"autoplay", "[greedy|random]", "plays the level to its end", withOne<&Words::style, &Driver::autoplay>},
+    {"shot", "FILE.png", "saves the screen", withOne<&Words::word, &Driver::shot>},
+    {"stats", "", "prints a line of JSON",
+     [](Words&) -> Deed { return [](Driver& d, std::ostream& out) { out << d.stats().toJson() << std::endl; }; }},
 };
 
-void run(Call call)
+/// A line whose words are wrong does nothing.
+void run(const std::string& line, Driver& driver, std::ostream& output)
 {
-    const std::string name = call.words.atEnd() ? "#" : call.words.word();
+    Words words(line);
+    const std::string name = words.atEnd() ? "#" : words.word();
     if (name.starts_with('#'))
         return;
     const auto command = std::ranges::find(kCommands, name, &Command::name);
     if (command == std::end(kCommands))
         throw std::runtime_error("no such command");
-    command->run(call);
-    if (!call.words.atEnd())
+    const Deed deed = command->read(words);
+    if (!words.atEnd())
         throw std::runtime_error("too many words");
+    deed(driver, output);
 }
 
 } // namespace
@@ -107,7 +116,7 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output)
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            run({driver, Words(line), output});
+            run(line, driver, output);
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(engine::format("line %d (%s): %s", number, line.c_str(), error.what()));
         }

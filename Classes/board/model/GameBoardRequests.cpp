@@ -143,6 +143,7 @@ bool GameBoardLogic::applyProp(PropId prop, IntCoord first, IntCoord second)
     switch (prop) {
     case PropId::Shuffle:
     case PropId::OtherShuffle:
+        // Refused, as the other props are, when no shuffle can be made: the HUD then keeps the prop.
         if (!RefreshItemLogic::tryRefresh(*this))
             return false;
         hud().playRefreshEffect();
@@ -176,6 +177,7 @@ bool GameBoardLogic::usePrevProps()
 
 bool GameBoardLogic::addRevive()
 {
+    // The moves come whether or not a plain animal is left: the continue has been paid for, by a video.
     addPropAction(Action::create(GamePropsActionType::AddMoves, 1, {}));
     stateMachine->changeToPropState();
     return true;

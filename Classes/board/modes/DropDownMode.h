@@ -12,6 +12,7 @@ public:
     bool afterStable(IntCoord cell) override { return tryCollectIngredient(cell); }
     bool reachEndCondition() override { return isOutOfMoves() || reachTarget(); }
     bool reachTarget() const override;
+    bool hasScoreTarget() const override { return false; }
     IntCoord getButterflyAim() const override;
     std::vector<GameItemOrderData> getTargets() const override;
 

@@ -10,6 +10,7 @@ public:
     void initModeSpecial(const LevelConfig& config) override;
     bool reachEndCondition() override;
     bool reachTarget() const override { return checkAllLightCount() <= 0; }
+    bool hasScoreTarget() const override { return false; }
     IntCoord getButterflyAim() const override;
     std::vector<GameItemOrderData> getTargets() const override;
 

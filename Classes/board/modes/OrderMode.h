@@ -11,6 +11,7 @@ public:
     void useMove() override;
     bool reachEndCondition() override;
     bool reachTarget() const override { return checkOrderListFinished(); }
+    bool hasScoreTarget() const override { return false; }
     void afterFail() override;
     IntCoord getButterflyAim() const override;
     std::vector<GameItemOrderData> getTargets() const override;

@@ -67,7 +67,7 @@ public:
 
     // Swaps and props
     /// Each of the two items slides `reach` of the way from its own cell's centre to the other's, with a trail behind
-    /// the first: 1 swaps them, 0 brings them home.
+    /// the first, also on the way back: 1 swaps them, 0 brings them home.
     virtual void playSwap(IntCoord /*first*/, IntCoord /*second*/, float /*reach*/, float /*seconds*/) {}
     /// A swap, plain or forced, has been made: the two cells exchange what they show.
     virtual void exchangeItems(IntCoord, IntCoord) {}

@@ -128,6 +128,8 @@ void UsePropState::update(float)
         else if (action.start())
             runGamePropsActionView(action);
     });
+    // An opening gift of no value leaves the list empty: with no action to end it, the state would never hand the
+    // board on.
     if (played == 0)
         letBoardSettle();
     else if (!board.propActions.empty())
@@ -138,6 +140,8 @@ void UsePropState::runGameItemActionRefresh_Item_Flying(Action& action)
 {
     if (action.tick() && GameBoardActionRunner::advanceRefreshFlight(board, action)) {
         board.propActions.removeActionFromList(action);
+        // Waiting follows only a board at rest: a prop that ended while the flights were under way has left the board
+        // to settle, and only the rules clear what it hit.
         next = board.needCheckFalling ? static_cast<GameState*>(&machine.fallingMatchState) : &machine.waitingState;
     } else {
         BoardViewAction::runGameItemAction(board, action);

@@ -152,8 +152,7 @@ void BoardPresenter::slideTogether(IntCoord first, IntCoord second, float reach,
 void BoardPresenter::playSwap(IntCoord first, IntCoord second, float reach, float seconds)
 {
     slideTogether(first, second, reach, seconds);
-    if (reach > 0)
-        cellView(first).addSwapTrail();
+    cellView(first).addSwapTrail();
 }
 
 void BoardPresenter::exchangeItems(IntCoord first, IntCoord second)

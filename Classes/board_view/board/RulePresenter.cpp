@@ -93,7 +93,7 @@ void RulePresenter::playCollectIngredientAction(IntCoord at)
     });
     if (hat)
         hat->runDropAnimation(kind, std::move(report));
-    else
+    else // an exit without a hat has no drop to wait for, and the HUD's count would otherwise go stale
         report();
 }
 

@@ -80,6 +80,7 @@ void MultiProgressTimer::setPercentage(float percentage)
         }
         start = std::trunc(start + length);
         percentage -= segment.share;
+        // Each time, not only when it first fills: a segment part-filled before a jump past it would keep a hole.
         segment.bar->setPercentage(kWhole);
         if (!std::exchange(segment.isFull, true) && segment.onFull)
             segment.onFull();

@@ -48,6 +48,7 @@ void DcUtil::failLevel(int level)
 
 void DcUtil::statsLevelPopCount(int level, const std::string& popName, int popNum)
 {
+    // Escaped, as every value of the report is: a name holding "&uid=" would otherwise rewrite it.
     report("LevelPopCountVer", Ids::Required, level,
            "pop_name=" + escapeFormValue(popName) + "&pop_num=" + std::to_string(popNum));
 }
@@ -59,6 +60,7 @@ void DcUtil::report(const char* event, Ids ids, int level, const std::string& fi
     fetchIfEmpty(version, ClientSDK::Version);
     if (dotUrl.empty() || (ids == Ids::Required && (appid.empty() || uid.empty())))
         return;
+    // The values come from outside: escaped, none can add or replace a field.
     send(dotUrl + event, "&appid=" + escapeFormValue(appid) + "&uid=" + escapeFormValue(uid) + "&level_id=" +
                              std::to_string(level) + "&" + fields + "&version=" + escapeFormValue(version));
 }

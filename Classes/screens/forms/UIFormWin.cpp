@@ -51,6 +51,8 @@ void UIFormWin::showContinueButton(bool show)
 
 void UIFormWin::playBossWin()
 {
+    // The star box would stand behind it with the empty sockets of a count that a boss win does not have.
+    forms::setVisible(*this, "or10", false);
     forms::setVisible(*this, "or6", true);
     auto* box = findElement<cc::UIAniBox>("or6");
     const cc::BaseAniPlayer* player = box ? box->getBasePlayer() : nullptr;

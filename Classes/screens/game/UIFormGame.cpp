@@ -194,6 +194,9 @@ void UIFormGame::playLevelTargetPanelAnim(Completion done)
 
 void UIFormGame::showScoreGoal(cc::UIBase& form) const
 {
+    // A boss level has no targets to show, and its score does not win it: it shows no goal at all.
+    if (!board().gameMode->hasScoreTarget())
+        return;
     forms::setVisible(form, "scoreGoal", true);
     if (auto* points = form.findElement<cc::UILabelBase>("scoreGoalPoints"))
         points->setString(meta().starScores.front());

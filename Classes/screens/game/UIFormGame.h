@@ -34,7 +34,8 @@ public:
     /// Starts the level again in place. Whatever the last run had under way is dropped.
     void replayGame();
     void playLevelTargetPanelAnim(Completion done) override;
-    /// For a level without targets: shows the first star's score in this form or in the goal pop-up.
+    /// For a level without targets whose goal is its score: shows the first star's score in this form or in the goal
+    /// pop-up.
     void showScoreGoal(cc::UIBase& form) const;
     void popUpFormGoal() override;
     /// What follows the goal pop-up: the four steps below, and then touches are on.

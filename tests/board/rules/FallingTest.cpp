@@ -109,6 +109,19 @@ TEST(Falling, AColumnFallsWithoutStopsOrOverlapsAndBouncesOnce)
                 testing::ElementsAre("sounds/battle_normal_land0.mp3", "sounds/battle_normal_land0.mp3"));
 }
 
+TEST(Falling, TheLandingSoundRisesWithTheComboUpToItsFifth)
+{
+    for (const auto& [combo, sound] : {std::pair(0, "sounds/battle_normal_land0.mp3"),
+                                       {4, "sounds/battle_normal_land4.mp3"},
+                                       {5, "sounds/battle_normal_land5.mp3"},
+                                       {7, "sounds/battle_normal_land5.mp3"}}) {
+        TextBoard board{"1", "."};
+        board->combo = combo;
+        board.settle();
+        EXPECT_THAT(board.services.sounds, testing::ElementsAre(sound)) << combo;
+    }
+}
+
 TEST(Falling, AFollowerThatCatchesUpKeepsACellBehind)
 {
     // The lower item waits until the row below it has been cleared; the upper one is already on its way.

@@ -213,15 +213,28 @@ TEST(Combo, EndsWithTheBannerOfItsSize)
 {
     TextBoard board{"1"};
     board->playStatus = GamePlayStatus::Playing;
-    for (const int groups : {5, 6, 9, 12}) {
+    const struct {
+        int groups;
+        std::vector<std::string> banner;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {1, {}, {"sounds/battle_normal_hit1.mp3"}},
+        {5, {}, {"sounds/battle_normal_hit5.mp3"}},
+        {6, {"combo_1 with combo"}, {"sounds/battle_normal_hit6.mp3", "music/combo_1.mp3"}},
+        {7, {"combo_2 with combo"}, {"sounds/battle_normal_hit7.mp3", "music/combo_2.mp3"}},
+        {8, {"combo_3 with combo"}, {"sounds/battle_normal_hit7.mp3", "music/combo_3.mp3"}},
+        {9, {"combo_4 with combo"}, {"sounds/battle_normal_hit7.mp3", "music/combo_4.mp3"}},
+        {10, {"combo_5 with combo_02"}, {"sounds/battle_normal_hit7.mp3", "music/combo_5.mp3"}},
+        {14, {"combo_5 with combo_02"}, {"sounds/battle_normal_hit7.mp3", "music/combo_5.mp3"}},
+    };
+    for (const auto& [groups, banner, sounds] : cases) {
+        board.hud.comboBanners.clear();
+        board.services.sounds.clear();
         ScoreCountLogic::addCombo(board.board(), groups);
         ScoreCountLogic::endCombo(board.board());
+        EXPECT_EQ(board.hud.comboBanners, banner) << groups;
+        EXPECT_EQ(board.services.sounds, sounds) << groups;
     }
-    EXPECT_THAT(board.hud.comboBanners, ElementsAre("combo_1", "combo_4", "combo_5"));
-    EXPECT_THAT(board.services.sounds,
-                ElementsAre("sounds/battle_normal_hit5.mp3", "sounds/battle_normal_hit6.mp3", "music/combo_1.mp3",
-                            "sounds/battle_normal_hit7.mp3", "music/combo_4.mp3", "sounds/battle_normal_hit7.mp3",
-                            "music/combo_5.mp3"));
 
     board->playStatus = GamePlayStatus::Ended;
     board->combo = 8;

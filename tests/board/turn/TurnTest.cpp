@@ -142,6 +142,17 @@ TEST(Props, OnlyActionsInProgressKeepThemFromBeingUsed)
     EXPECT_FALSE(game->useProps(PropId::Hammer, {0, 0}));
 }
 
+TEST(Props, AShuffleThatOutlastsAnotherPropLetsThatPropsHitSettle)
+{
+    OpenBoard game(withSpareMove({"1 2 1 3 1"}));
+    ASSERT_TRUE(game->useProps(PropId::Hammer, {0, 0}));
+    game.step(10);
+    ASSERT_TRUE(game->useProps(PropId::Shuffle));
+    game.rest();
+    EXPECT_FALSE(game->needCheckFalling);
+    EXPECT_EQ(game.row(0).front(), '.');
+}
+
 TEST(Props, TheOpeningGiftTurnsOneAnimalIntoItsSpecial)
 {
     using enum AnimalTypeConfig;

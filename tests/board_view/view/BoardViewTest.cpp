@@ -162,6 +162,46 @@ TEST_F(BoardView, TouchesCountOnlyWhileEnabledAndAFailedSwapSlidesBack)
     EXPECT_EQ(level.board().movesUsed, 1);
 }
 
+TEST_F(BoardView, AFailedSwapLeavesATrailOnTheWayThereAndOnTheWayBack)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    const auto trails = [&] {
+        const Node& sprite = *level.view().getItemView({0, 0}).getGameItemSprite();
+        return int(std::ranges::count(sprite.getChildren(), "element_move", &Node::getName));
+    };
+    int shown = trails(), started = 0;
+    drag(level.pointOf({0, 0}), level.pointOf({0, 1}), 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        level.step();
+        started += std::max(trails() - shown, 0);
+        shown = trails();
+    }
+    EXPECT_EQ(started, 2);
+    expectSettled(level);
+}
+
+TEST_F(BoardView, AnItemUnderADandelionShowsAtFourFifthsOfItsSize)
+{
+    ViewedLevel level(textLevel({"3 3+dandelion coin1 coin1+dandelion 5- 5-+dandelion", "#", "1 2 1 4 6 4"}));
+    ASSERT_TRUE(level.runToRest());
+    for (const int col : {0, 2, 4}) {
+        const auto scaleAt = [&](int at) { return level.view().getItemView({0, at}).getGameItemSprite()->getScale(); };
+        EXPECT_FLOAT_EQ(scaleAt(col + 1), scaleAt(col) * 0.8f) << "column " << col;
+    }
+}
+
+TEST_F(BoardView, AnAnimalShimmersOnTenDrawsInFourHundred)
+{
+    ViewedLevel level(textLevel(kSmallBoard));
+    ASSERT_TRUE(level.runToRest());
+    for (const auto& [draw, shimmers] : {std::pair(0, 1), {9, 1}, {10, 0}, {399, 0}}) {
+        const int before = drive::countLooseNodes(level.view());
+        level.view().randColorType(draw, {1, 1});
+        EXPECT_EQ(drive::countLooseNodes(level.view()) - before, shimmers) << draw;
+    }
+}
+
 TEST_F(BoardView, TheHintComesAndGoesWithoutMovingAnything)
 {
     ViewedLevel level(textLevel(kSmallBoard));

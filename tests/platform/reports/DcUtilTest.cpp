@@ -53,6 +53,15 @@ TEST_F(DcUtilTest, ReportsArriveByteForByteAndInOrder)
     EXPECT_EQ(questions, 3);
 }
 
+TEST_F(DcUtilTest, TheIdsOfTheGameAndThePlayerAddNoField)
+{
+    config = {{1, "a1&uid=x"}, {11, "u+9"}, {9, "1.2&level_id=1%"}};
+    DcUtil::startLevel(15);
+    EXPECT_THAT(reports(1),
+                ElementsAre("POST /api/Dot/StartLevelVer &appid=a1%26uid=x&uid=u%2B9&level_id=15&level_name="
+                            "&version=1.2%26level_id=1%25"));
+}
+
 TEST_F(DcUtilTest, OnlyStartsGoOutWithoutAUserAndNothingWithoutAServer)
 {
     config[11] = "";

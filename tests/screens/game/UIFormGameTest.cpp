@@ -174,6 +174,36 @@ TEST_F(GameForm, ATimedLevelStartsWithoutTargetsCountsOnlyPlayAndOffersNoMoves)
     EXPECT_THAT(getPopUpNames(), ElementsAre("retry"));
 }
 
+TEST_F(GameForm, TheHudAndTheGoalShowWhatTheLevelIsPlayedFor)
+{
+    // No shipped level is a boss level: an order level is played as one, as its record is read anew for each case.
+    const int boss = firstLevelOf(GameModeId::Order);
+    const_cast<LevelMapMeta&>(meta(boss)).gameData.gameModeName = "Boss";
+    const int moves = firstLevelOf(GameModeId::ClassicMoves), timed = firstLevelOf(GameModeId::Classic);
+    const struct {
+        int level;
+        const char* caption;
+        int count;
+        bool scoreGoal;
+    } cases[] = {
+        {moves, "movesCaption", meta(moves).gameData.moveLimit, true},
+        {timed, "timeCaption", meta(timed).gameData.timeLimit, true},
+        {boss, "movesCaption", meta(boss).gameData.moveLimit, false},
+    };
+    for (const auto& [level, caption, count, scoreGoal] : cases) {
+        SCOPED_TRACE(level);
+        user.setIsFirstTimeEnterGame(false);
+        user.setTopLevelId(30);
+        driver.start(level);
+        driver.await("goal");
+        EXPECT_EQ(label("tb8").getString(), std::to_string(count));
+        EXPECT_TRUE(form().findElement(caption)->isVisible());
+        EXPECT_EQ(form().findElement("movesCaption")->isVisible() + form().findElement("timeCaption")->isVisible(), 1);
+        EXPECT_EQ(form().findElement("scoreGoal")->isVisible(), scoreGoal);
+        EXPECT_EQ(cc::UIManager::getInstance().getPopUpForm("goal")->findElement("scoreGoal")->isVisible(), scoreGoal);
+    }
+}
+
 TEST_F(GameForm, ALevelThatDoesNotExistLeadsBackToTheMap)
 {
     game.levelId = 9999;
@@ -203,6 +233,29 @@ TEST_F(GameForm, AWinIsSavedAndLeadsWhereThePlayersStandingSays)
     play(2, 4);
     form().passLevel(1);
     EXPECT_EQ(user.getUserScore(2), meta(2).starScores[2]) << "the best score stays";
+}
+
+TEST_F(GameForm, TheMapLightsNewStarsFromTheOldCountOnlyWhenAStarIsGained)
+{
+    constexpr int kUntouched = -1;
+    const auto& stars = meta(2).starScores;
+    const struct {
+        int saved, won, starsBefore;
+    } cases[] = {
+        {0, stars[0], 0},
+        {stars[0], stars[2], 1},
+        {stars[0], stars[0] + 1, kUntouched},
+        {stars[2], stars[2] + 100, kUntouched},
+        {stars[1], stars[0], kUntouched},
+    };
+    for (const auto [saved, won, starsBefore] : cases) {
+        play(2, 4);
+        user.setUserScore(2, saved);
+        game.starsBefore = kUntouched;
+        form().passLevel(won);
+        EXPECT_EQ(game.starsBefore, starsBefore) << saved << " then " << won;
+        driver.await("win");
+    }
 }
 
 TEST_F(GameForm, WinningABossLevelOpensTheNextMap)

@@ -146,6 +146,13 @@ TEST_F(RigPlayerTest, ItsPlayOverFunctionHearsTheSkeletonThatTakesOver)
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(RigPlayerTest, AnotherSkeletonTakesOverTheCustomBlend)
+{
+    player->setCustomBlendFunc(BlendFunc::additive());
+    node->resetAnimation({Assets::kOtherPuppet, Assets::kStill});
+    EXPECT_EQ(player->getSkeletonNode()->getBlendFunc(), BlendFunc::additive());
+}
+
 TEST_F(RigPlayerTest, AnotherSkeletonTakesOverMirroredTintedAndSkinned)
 {
     node->setPosition(300, 100);

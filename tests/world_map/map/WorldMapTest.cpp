@@ -277,6 +277,17 @@ TEST_F(WorldMap, WinningTheLastLevelOpensNoOther)
     expectPlayable(20);
 }
 
+TEST_F(WorldMap, AVisitShowsTheFirstPagesLevelsAlsoWhereTheFirstVisitWasCutShort)
+{
+    // A player who left before the first visit's flow had ended comes back to a map built with level 1 alone.
+    for (const auto& [top, shown] : {std::pair(3, 5), std::pair(9, 9)}) {
+        test::reachLevel(top);
+        user.setIsFirstTimeEnterMapCover(true);
+        open();
+        EXPECT_THAT(shownLevelsUpTo(9), SizeIs(shown)) << top;
+    }
+}
+
 TEST_F(WorldMap, LeavingInMidUnlockDoesNotLockTheNextMap)
 {
     win(9);
@@ -361,6 +372,7 @@ TEST_F(WorldMap, MissingPagesCostNoLevel)
     driver.await("standby");
     EXPECT_EQ(standbyTitle(), "Level 10");
     EXPECT_FALSE(map->getButtonWithLevel(10));
+    EXPECT_EQ(ScrollMap::_forTeachingLevelCount, 0u) << "without a first page no level is a teaching level";
 }
 
 // ---- Gifts and coins

@@ -1,6 +1,9 @@
+#include "engine/rig/AnimationState.h"
+#include "engine/rig/data/Animation.h"
 #include "engine/scene/Director.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/game/DrivenGame.h"
+#include "vornCore/component/animation/Rig.h"
 #include "vornCore/component/ui/label/UILabelBase.h"
 #include "world_map/panels/LevelTargetPanel.h"
 #include "world_map/panels/LoadingBar.h"
@@ -149,6 +152,16 @@ TEST_F(Panels, TheHatReportsEveryRabbitEvenWhenTheyOverlap)
     EXPECT_EQ(arrived, 0);
     driver.frames(400);
     EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(Panels, TheHatDropsABoyOnlyForGenderOne)
+{
+    for (const auto& [gender, animation] : {std::pair(0, "girl_collect"), {1, "boy_collect"}, {2, "girl_collect"}}) {
+        RabbitHat& hat = add(RabbitHat::create());
+        hat.runDropAnimation(gender, {});
+        const auto& rig = dynamic_cast<const cc::Rig&>(*hat.getChildren().front());
+        EXPECT_EQ(rig.getState()->current(0)->animation().name, animation) << gender;
+    }
 }
 
 TEST_F(Panels, TheLoadingBarFillsOnlyWhenEnabled)

@@ -32,9 +32,9 @@ public:
     {
         targetEvents.push_back({target, remaining, extra});
     }
-    void showComboBanner(std::string_view animation, std::string_view) override
+    void showComboBanner(std::string_view animation, std::string_view particles) override
     {
-        comboBanners.emplace_back(animation);
+        comboBanners.push_back(std::string(animation) + " with " + std::string(particles));
     }
     void playRemainFiveMoveEffect() override { ++fiveMoveWarnings; }
     void playRefreshEffect() override { ++reshuffles; }

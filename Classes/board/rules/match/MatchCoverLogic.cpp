@@ -205,6 +205,8 @@ void MatchCoverLogic::doEffectAtByMatchAround(GameBoardLogic& board, IntCoord at
         damage::hitDigBlock(board, at, 1);
     else if (isResting(GameItemType::Coin) && item.coinLevel > 0)
         damage::hitCoin(board, at, kBlockerPoints);
+    // A jar that is already breaking is not hit again: that would score it twice, count its order twice and lose the
+    // next item.
     else if (item.itemType == GameItemType::HoneyJar && item.status != GameItemStatusType::Destroying)
         damage::breakHoneyJar(board, at);
     else if (isResting(GameItemType::BlackCuteBall) && item.blackBallLife > 0)

@@ -30,6 +30,8 @@ int GameExtandPlayLogic::dye(GameBoardLogic& board, const Done& onDone)
 {
     return countCells(board, [&](IntCoord at, const GameBoardData& cell) {
         GameItemData& item = board.items[at];
+        // The view is not asked whether it holds the item's node: every coloured item at rest has one, and the rules
+        // also run without a display.
         if (cell.dyeFloor == TileConst::None || !isColor(item.color))
             return false;
         item.color = cell.dyeColor();

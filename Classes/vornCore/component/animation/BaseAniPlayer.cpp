@@ -39,6 +39,7 @@ BaseAniPlayer* createPlayer(const std::string& name, const Arguments&... argumen
     // A skeleton whose list of actions could not be read would show nothing, and never report an end.
     if (player && player->getActionCount() > 0)
         return player;
+    // Logged the first time a game asks for it, as every missing asset is; the caller still gets its null.
     engine::reportMissingAsset("animation", name);
     return nullptr;
 }

@@ -22,6 +22,8 @@ bool Rig::initWithFile(const std::string& name)
     const auto data = EditorDataManager::getInstance().getRigAnimationDataBy(name);
     _skeleton = data ? SkeletonAnimation::createWithData(data->skeletonData) : nullptr;
     if (!_skeleton) {
+        // Logged the first time a game asks for it, as every missing asset is: an effect that silently shows nothing
+        // is hard to trace back to its file.
         engine::reportMissingAsset("skeleton", name);
         return false;
     }

@@ -228,9 +228,10 @@ TEST_F(Guide, DimmingStepsRunTheirActionsInTurnAndSwallowTouches)
 TEST_F(Guide, NeitherUnknownActionsNorWaitsOfNoFramesHangIt)
 {
     start(R"({"type": "createDim", "run": 999}, {"type": "dimAction", "run": 999},
-             {"type": "wait", "exit": 999}, {"type": "wait"})");
+             {"type": "wait", "exit": 999}, {"type": "wait"}, {"type": "wait", "frames": -5})");
     EXPECT_EQ(nextTurn(), 3);
-    EXPECT_EQ(nextTurn(), -1);
+    EXPECT_EQ(nextTurn(), 4);
+    EXPECT_EQ(nextTurn(), -1) << "a negative wait ends at once";
     EXPECT_EQ(engine::getMissingAssetCount(), 3);
     tap(kButton);
     EXPECT_THAT(events, ElementsAre("tapped"));

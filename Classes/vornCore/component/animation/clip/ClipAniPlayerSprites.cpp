@@ -23,7 +23,7 @@ namespace {
 engine::Texture2D* loadContainer(const std::string& path)
 {
     engine::Texture2D* texture = EncryptManager::getInstance().addEncryptImage(path);
-    if (!texture)
+    if (!texture) // logged the first time a game asks for it, as every missing asset is
         engine::reportMissingAsset("clip picture", path);
     return texture;
 }

@@ -86,6 +86,8 @@ void RigAniPlayer::connectPlayOver()
 
 void RigAniPlayer::buildSkeleton()
 {
+    // Also after a reset to another skeleton: the new node takes the flip, the blend and the play-over function that
+    // were set on the player, or it would show unmirrored, in the plain blend, and its end would go unheard.
     _skeleton = engine::rig::SkeletonNode::create(_data->skeletonData);
     _skeleton->setCascadeColorEnabled(true);
     _skeleton->setCascadeOpacityEnabled(true);

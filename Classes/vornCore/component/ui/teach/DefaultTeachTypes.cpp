@@ -221,6 +221,8 @@ public:
 
     void update()
     {
+        // A negative wait ends at the first update: the count starts at 0 and would never meet it, and the guide
+        // would swallow every touch for ever.
         if (layer().getStepFrames() == std::max(integer(kFrames), 0))
             advanceAfterDimAction(kExitAction);
     }

@@ -25,6 +25,7 @@ void UIMultiLayerCheckBoxGroup::onChildCreateComplete()
 {
     UIBase::onChildCreateComplete();
     for (UICheckBox* tab : findMembers()) {
+        // A tap on the current tab would otherwise uncheck it, and leave no tab over the layer that is shown.
         tab->setToggleMode(UICheckBox::ToggleMode::CheckOnly);
         tab->onCheckChanged += engine::guarded(this, [this](UIBase* changed) { onTabChanged(changed); });
         if (tab->isChecked())
