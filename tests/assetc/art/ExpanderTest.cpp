@@ -13,6 +13,10 @@ TEST(Expander, LeavesPlainElements)
     const std::pair<const char*, const char*> cases[] = {
         {R"(<a v="{1+2*3} {(1+2)*-3} {8-4-2} {7%4/2} {2>=2} {1 > 2} {cos(90)}"/>)", R"(<a v="7 -9 2 1.5 1 0 0"/>)"},
         {R"(<a each="i in -1..2" if="i != 0" v="{i}@{i#}"/>)", R"(<a v="-1@0"/><a v="1@2"/><a v="2@3"/>)"},
+        // A range counts its values from its ends, also where adding 1 no longer changes a number; a range whose
+        // count is no number, such as inf..inf, has none.
+        {R"(<a each="i in 1e17..1e17" v="{i}"/><b each="i in 0.5..2.7" v="{i}"/><c each="i in inf..inf"/>)",
+         R"(<a v="100000000000000000"/><b v="0.5"/><b v="1.5"/><b v="2.5"/>)"},
         {R"(<a each="r in t" v="{r}{r.n*2}{y.n}"/><table id="t"><row id="x" n="1"/><row id="y" n="5"/></table>)",
          R"(<a v="x25"/><a v="y105"/>)"},
         {R"(<set v="1"/><group><set v="{v+1}"/><a v="{v}"/></group><a v="{v}"/>)", R"(<a v="2"/><a v="1"/>)"},

@@ -109,6 +109,8 @@ TEST(NameChecks, ANameThatNothingAnswersFailsWhereItIsGiven)
          R"(forms/g.json: elements.a.layers[0]: "nobody" is no form of forms/)"},
         {{{"forms/g.json", form(R"({"type": "tabBar", "labelLike": ["g", "nobody"]})")}},
          R"(forms/g.json: elements.a.labelLike[1]: "nobody" is no element of the form "g")"},
+        {{{"forms/g.json", form(R"({"type": "tabBar", "labelLike": ["nobody", "a"]})")}},
+         R"(forms/g.json: elements.a.labelLike[0]: "nobody" is no form of forms/)"},
         {{{"forms/g.json", form(R"({"type": "radioGroup", "members": ["g"]})")}},
          R"(forms/g.json: elements.a.members[0]: "g" is no element of the form "g")"},
         {{{"forms/g.json", form(R"({"type": "richText", "text": "A <img src='none.png' width='9' height='9'/>"})")}},

@@ -13,7 +13,6 @@
 namespace assetc {
 namespace {
 
-constexpr int kMaxPageSide = 4096;
 /// The sides of a page are multiples of this, so that its first mipmap levels are exact halves.
 constexpr int kPageStep = 16;
 /// Repeated edge pixels around each picture: enough for two mipmap levels to show neither a seam nor a neighbour.

@@ -13,13 +13,16 @@ struct Area {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+/// The longest side of a page, and of a picture, in pixels.
+constexpr int kMaxPageSide = 4096;
+
 /// The pixels that one pack may draw before they are trimmed: its page's pictures, which wait for the page, and its
 /// clips', fonts', grounds' and own-file pictures, whose images the step holds until it ends. Four times a page's, so
 /// that empty margins cost little, and bounded, so that one pack's pictures take at most 256 MiB at four bytes a
 /// pixel.
 class PixelBudget {
 public:
-    static constexpr std::int64_t kMostPixels = std::int64_t(4) * 4096 * 4096;
+    static constexpr std::int64_t kMostPixels = std::int64_t(4) * kMaxPageSide * kMaxPageSide;
 
     /// Fails `picture` before it is drawn when it would take its pack beyond the bound.
     void spend(const Element& picture, std::int64_t pixels);

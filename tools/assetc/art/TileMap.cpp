@@ -2,6 +2,7 @@
 
 #include "Classes/world_map/PageFiles.h"
 
+#include "tools/assetc/art/Picture.h"
 #include "tools/assetc/core/Files.h"
 #include "tools/assetc/core/Step.h"
 #include "tools/assetc/markup/Curve.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kParticleAdornments = "adornment2";
 /// The ground reaches this far above its map, so that no crack opens between two maps.
 constexpr double kGroundOverlap = 2;
 /// A page's sides, in units: the most that its ground, drawn at a pixel a unit, may have.
-constexpr double kLongestSide = 4096;
+constexpr double kLongestSide = kMaxPageSide;
 /// The tallest view of the map, 720 units wide on a screen twice as tall as it is wide. A page of the cycle that is
 /// no taller would show the same object twice at once, and the cycle has only one of each.
 constexpr double kTallestView = 1440;

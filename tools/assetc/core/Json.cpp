@@ -6,8 +6,20 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace assetc {
+namespace {
+
+/// The fewest digits that read back as `value`, such as "255" or "0.001".
+std::string shortest(double value)
+{
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), value).ptr};
+}
+
+} // namespace
 
 struct Json::Node {
     struct Document {
@@ -100,6 +112,14 @@ double Json::number() const
 {
     require(isNumber(), "a number");
     return _node->value->GetDouble();
+}
+
+double Json::number(double least, double most) const
+{
+    const double value = number();
+    if (!(least <= value && value <= most))
+        fail("must be from " + shortest(least) + " to " + shortest(most));
+    return value;
 }
 
 int Json::integer(int min, int max) const

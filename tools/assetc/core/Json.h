@@ -28,6 +28,8 @@ public:
 
     bool boolean() const;
     double number() const;
+    /// A number from `least` to `most`.
+    double number(double least, double most) const;
     int integer(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     std::int64_t integer64() const;
     std::string string() const;

@@ -240,8 +240,7 @@ void FormCompiler::checkNames(Form& form, StyledElement& element, std::string_vi
 
 void FormCompiler::checkElement(const Json& form, const Json& element) const
 {
-    if (!_elementsByForm.contains(form.string()))
-        form.fail("\"" + form.string() + "\" is no form of forms/");
+    _names.checkForm(form);
     checkElementOf(form.string(), element);
 }
 

@@ -112,9 +112,11 @@ std::vector<std::string> Expander::loopValues(const Element& element, std::vecto
     std::vector<std::string> range;
     const double first = element.toNumber("each", words[0].substr(0, dots));
     const double last = element.toNumber("each", words[0].substr(dots + 2));
-    checkLoopLength(element, std::floor(last - first) + 1);
-    for (double value = first; value <= last; ++value)
-        range.push_back(formatNumber(value));
+    const double count = std::floor(last - first) + 1;
+    checkLoopLength(element, count);
+    // Counted, not stepped to `last`: from 2^53 on, adding 1 may leave a number as it is.
+    for (int index = 0; index < count; ++index)
+        range.push_back(formatNumber(first + index));
     return range;
 }
 

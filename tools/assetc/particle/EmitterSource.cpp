@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace assetc {
@@ -45,11 +44,7 @@ TimeLine constant(float value)
 
 float valueWithin(const Json& value, const std::optional<std::pair<float, float>>& range)
 {
-    const auto number = float(value.number());
-    if (range && !(number >= range->first && number <= range->second))
-        value.fail("must be from " + std::to_string(std::lround(range->first)) + " to " +
-                   std::to_string(std::lround(range->second)));
-    return number;
+    return float(range ? value.number(range->first, range->second) : value.number());
 }
 
 /// A number, or an object from percent to value.

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kMaxPhraseDepth = 16;
 constexpr int kMaxRepeats = 256;
-/// Notes of one line, its phrases and repeats worked out: a note a step for all of a sound's longest 600 s at 0.005 s.
+/// Notes of one line, its phrases and repeats worked out. Repeats of phrases multiply, and a track's length is checked
+/// only once its line is worked out, so this bounds the memory first: a note every 5 ms for all of a track's longest
+/// 600 s, denser than any tune. It is not a note for each of the shortest steps, 1 ms, which would be five times as
+/// many.
 constexpr std::size_t kMostNotes = 120000;
 constexpr int kOctave = 12;
 constexpr std::string_view kLetters = "c d ef g a b"; // by semitone
