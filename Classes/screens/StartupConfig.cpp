@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace engine;
 
@@ -24,12 +25,17 @@ constexpr std::array<ScreenClass, 4> kScreenClasses{{
     {Type::TallPhone, 2.0f, {480, 960}, FitPolicy::FixedWidth},
     {Type::Phone, 1.7f, {480, 854}, FitPolicy::FixedWidth},
     {Type::ShortPhone, 1.6f, {480, 768}, FitPolicy::FixedHeight},
-    {Type::Tablet, StartupConfig::kSquarestRatio, {640, 854}, FitPolicy::FixedHeight},
+    {Type::Tablet, 1.3f, {640, 854}, FitPolicy::FixedHeight},
 }};
 
 const ScreenClass& classOf(Type type)
 {
     return *std::ranges::find(kScreenClasses, type, &ScreenClass::type);
+}
+
+bool covers(const ScreenClass& screen, Size frame)
+{
+    return frame.height / frame.width >= screen.minRatio;
 }
 
 Size getFrameSize()
@@ -42,10 +48,20 @@ Size getFrameSize()
 void StartupConfig::initResolutionType()
 {
     const Size frame = getFrameSize();
-    const auto found = std::ranges::find_if(
-        kScreenClasses, [&](const ScreenClass& screen) { return frame.height / frame.width >= screen.minRatio; });
+    const auto found =
+        std::ranges::find_if(kScreenClasses, [&](const ScreenClass& screen) { return covers(screen, frame); });
     if (found != kScreenClasses.end())
         _type = found->type;
+}
+
+Size StartupConfig::getCoveredScreen(Size window)
+{
+    const ScreenClass& squarest = kScreenClasses.back();
+    if (covers(squarest, window))
+        return window;
+    // The class's typical shape rather than its squarest: what the game draws fills that one to its sides.
+    const Size shape = squarest.typicalFrame;
+    return Size(std::max(1.f, std::floor(window.height * shape.width / shape.height)), window.height);
 }
 
 Size StartupConfig::getTypicalFrameSize() const

@@ -9,8 +9,11 @@ public:
     enum class ResolutonType : int32_t { Phone = 0, ShortPhone = 1, TallPhone = 2, Tablet = 3 };
 
     static constexpr engine::Size kDesignResolution{720, 1280};
-    /// Height over width of the squarest screen that a class covers.
-    static constexpr float kSquarestRatio = 1.3f;
+
+    /// The screen that a window of this size stands for, in its middle: the window itself when a class covers its
+    /// shape, else the squarest class's typical screen as high as the window, with bars beside it. On a squarer screen
+    /// the game would show only a slice of itself.
+    static engine::Size getCoveredScreen(engine::Size window);
 
     void init() { initResolutionType(); }
     /// From the view's frame. One that is squarer than a tablet's leaves the type as it is.

@@ -12,8 +12,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -44,22 +42,11 @@ void returnLargeBlocksWhenFreed()
 
 } // namespace
 
-Size getScreenInWindow(Size window)
-{
-    if (window.height / window.width >= StartupConfig::kSquarestRatio)
-        return window;
-    // The tablet's own shape rather than the squarest in its class: what the game draws fills that one to its sides.
-    StartupConfig tablet;
-    tablet.setResolutionType(StartupConfig::ResolutonType::Tablet);
-    const Size shape = tablet.getTypicalFrameSize();
-    return Size(std::max(1.f, std::floor(window.height * shape.width / shape.height)), window.height);
-}
-
 Game::Game(const Options& options) : _application(initNativeApplication()), _saveFolder(options.saveFolder)
 {
     returnLargeBlocksWhenFreed();
     useFolders(options);
-    auto view = std::make_unique<View>("Tarnaby", getScreenInWindow(options.getWindowSize()));
+    auto view = std::make_unique<View>("Tarnaby", StartupConfig::getCoveredScreen(options.getWindowSize()));
     view->setSurfaceSize(options.getWindowSize());
     Director::getInstance().setView(std::move(view));
     java::setBackend(_java);

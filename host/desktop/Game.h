@@ -10,11 +10,6 @@
 
 namespace host {
 
-/// The screen that a window of this size stands for, in its middle: the window itself when the game's screen classes
-/// cover its shape, else a tablet's screen as high as the window, with bars beside it. On a squarer screen the game
-/// would show only a slice of itself.
-engine::Size getScreenInWindow(engine::Size window);
-
 /// One run of the game on the desktop, with or without a window. Make it, then the GL context if there is to be one,
 /// then launch it; destroy it before that context. Failures throw std::runtime_error with a line for the user.
 class Game {

@@ -66,8 +66,7 @@ Options Options::parse(std::span<const std::string_view> arguments, SaveDefault 
         };
 
         if (option == "--help" || option == "-h" || option == "--version") {
-            if (arguments.size() > 1)
-                refuse(option + " takes no other words");
+            requireAlone(option, arguments);
             return {.request = option == "--version" ? Request::Version : Request::Help};
         } else if (option == "--size")
             options.size = parseSize(takeValue());
@@ -88,6 +87,12 @@ Options Options::parse(std::span<const std::string_view> arguments, SaveDefault 
     if (options.saveFolder.empty() && saveDefault == SaveDefault::UserData)
         options.saveFolder = getDefaultSaveFolder();
     return options;
+}
+
+void Options::requireAlone(std::string_view request, std::span<const std::string_view> arguments)
+{
+    if (arguments.size() > 1)
+        refuse(std::string(request) + " takes no other words");
 }
 
 const char* Options::usage()

@@ -18,6 +18,8 @@ struct Options {
     /// Fills in the default folders. Throws std::runtime_error with a line for the user. --help and --version stand
     /// alone.
     static Options parse(std::span<const std::string_view> arguments, SaveDefault saveDefault = SaveDefault::UserData);
+    /// A request such as --help stands alone: throws std::runtime_error, as parse does, when there are other arguments.
+    static void requireAlone(std::string_view request, std::span<const std::string_view> arguments);
     static const char* usage();
 
     engine::Size getWindowSize() const { return size.value_or(engine::Size(720, 1280)); }

@@ -1,6 +1,7 @@
 // The game in windows of every shape, as the driver shows it.
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "screens/StartupConfig.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/DrivenGame.h"
 #include "tools/drive/Script.h"
@@ -46,7 +47,7 @@ TEST(WindowShape, EveryWindowShowsTheWholeGameAndTakesItsTaps)
         const std::optional<Image> shot = Image::load(folder.path("screen.png"));
         ASSERT_TRUE(shot) << name;
         EXPECT_EQ(Size(shot->width(), shot->height()), window) << name;
-        const bool hasBars = window.height < window.width * 1.3f;
+        const bool hasBars = StartupConfig::getCoveredScreen(window) != window;
         EXPECT_EQ(shot->at(0, shot->height() / 2) == Color4B(0, 0, 0, 255), hasBars) << name << ": the left edge";
     }
 }

@@ -61,22 +61,19 @@ void play(Arguments arguments)
 int main(int argc, char** argv)
 {
     const Arguments arguments(argv + 1, argv + argc);
-    for (const std::string_view request : {"--help", "--version"}) {
-        if (arguments.size() > 1 && std::ranges::count(arguments, request)) {
-            std::cerr << "tarnaby-drive: " << request << " takes no other words (try --help)\n";
-            return EXIT_FAILURE;
-        }
-    }
-    if (arguments.empty() || arguments[0] == "--help") {
-        std::cout << kUsage;
-        drive::describeCommands(std::cout);
-        return arguments.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
-    }
-    if (arguments[0] == "--version") {
-        std::cout << "tarnaby-drive " TARNABY_VERSION "\n";
-        return EXIT_SUCCESS;
-    }
     try {
+        for (const std::string_view request : {"--help", "--version"})
+            if (std::ranges::count(arguments, request))
+                host::Options::requireAlone(request, arguments);
+        if (arguments.empty() || arguments[0] == "--help") {
+            std::cout << kUsage;
+            drive::describeCommands(std::cout);
+            return arguments.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
+        if (arguments[0] == "--version") {
+            std::cout << "tarnaby-drive " TARNABY_VERSION "\n";
+            return EXIT_SUCCESS;
+        }
         play(arguments);
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {

@@ -5,36 +5,22 @@
 #include "screens/GameData.h"
 #include "screens/forms/UIFormRetry.h"
 #include "screens/game/UIFormGame.h"
+#include "tests/screens/game/GameFormFixture.h"
 #include "tests/support/RecordingAudioDevice.h"
-#include "tests/support/game/DrivenGame.h"
 #include "tests/world_map/map/MapVisit.h"
 #include "vornCore/component/ui/UIManager.h"
 #include "world_map/panels/LevelTargetPanel.h"
 #include "world_map/panels/RabbitHat.h"
 
 using namespace testing;
-using vorn::UIFormGame;
 
 namespace {
 
 using enum AnimalTypeConfig;
 
-struct Sounds : test::DrivenGame {
-    Sounds() { driver.await("cover"); }
-
-    static UIFormGame& form() { return *UIFormGame::find(); }
-    static GameBoardLogic& board() { return form().getBoardView()->getBoardLogic(); }
-    static const LevelMapMeta& meta(int level) { return *LevelMapManager::getInstance()->getMeta(level); }
-
+struct Sounds : test::GameFormFixture {
     /// At rest on a level past the teaching ones, as a player who has seen its guide.
-    void play(int level = 8)
-    {
-        user.setIsFirstTimeEnterGame(false);
-        user.setTopLevelId(std::max(level, 8));
-        user.setIsCompleteTeachMap(level, true);
-        driver.start(level);
-        driver.waitUntil([] { return form().getBoardView()->isTakingTouches(); }, "the player's turn");
-    }
+    void play(int level = 8) { GameFormFixture::play(level, std::max(level, 8)); }
     /// Two neighbours whose swap matches, or does not.
     static std::pair<IntCoord, IntCoord> swapThat(bool matches)
     {
@@ -52,7 +38,7 @@ struct Sounds : test::DrivenGame {
         const auto [first, second] = swapThat(matching);
         board().trySwapItem(first, second);
         driver.frames(30);
-        driver.waitUntil([] { return form().getBoardView()->isTakingTouches(); }, "the player's turn");
+        awaitMove();
     }
     static IntCoord plainAnimal() { return board().getMoveAnimalNormalItem().front(); }
     /// Sets off a special made of a plain animal.
@@ -119,39 +105,36 @@ struct Sounds : test::DrivenGame {
         test::winNewestLevel(300);
         test::openMap(driver);
     }
-
-    UserManager& user = UserManager::getInstance();
-    GameData& game = GameData::getInstance();
 };
 
 TEST_F(Sounds, EachPlaysWhereItBelongs)
 {
     const struct {
-        const char* sound;
+        std::vector<const char*> sounds;
         std::function<void(Sounds&)> where;
     } cases[] = {
         // The board
-        {"sounds/battle_hint.mp3", [](Sounds& s) { s.play(), s.driver.frames(9 * 60); }},
-        {"sounds/battle_nochange.mp3", [](Sounds& s) { s.play(), s.swap(false); }},
-        {"sounds/battle_normal_hit1.mp3", [](Sounds& s) { s.play(), s.swap(true); }},
-        {"sounds/battle_normal_land1.mp3", [](Sounds& s) { s.play(), s.swap(true); }},
-        {"sounds/battle_cross.mp3", [](Sounds& s) { s.play(), s.setOff(RowLine); }},
-        {"sounds/battle_bomb_small.mp3", [](Sounds& s) { s.play(), s.setOff(Wrap); }},
-        {"sounds/battle_bomb_big.mp3", [](Sounds& s) { s.play(), s.swapAs(Wrap, Wrap); }},
-        {"sounds/battle_double_five.mp3", [](Sounds& s) { s.play(), s.swapAs(ColorBomb, ColorBomb); }},
-        {"sounds/battle_rainbow_hit.mp3", [](Sounds& s) { s.play(), s.swapAs(ColorBomb, None); }},
-        {"sounds/battle_ice.mp3",
+        {{"sounds/battle_hint.mp3"}, [](Sounds& s) { s.play(), s.driver.frames(9 * 60); }},
+        {{"sounds/battle_nochange.mp3"}, [](Sounds& s) { s.play(), s.swap(false); }},
+        {{"sounds/battle_normal_hit1.mp3", "sounds/battle_normal_land1.mp3"},
+         [](Sounds& s) { s.play(), s.swap(true); }},
+        {{"sounds/battle_cross.mp3"}, [](Sounds& s) { s.play(), s.setOff(RowLine); }},
+        {{"sounds/battle_bomb_small.mp3"}, [](Sounds& s) { s.play(), s.setOff(Wrap); }},
+        {{"sounds/battle_bomb_big.mp3"}, [](Sounds& s) { s.play(), s.swapAs(Wrap, Wrap); }},
+        {{"sounds/battle_double_five.mp3"}, [](Sounds& s) { s.play(), s.swapAs(ColorBomb, ColorBomb); }},
+        {{"sounds/battle_rainbow_hit.mp3"}, [](Sounds& s) { s.play(), s.swapAs(ColorBomb, None); }},
+        {{"sounds/battle_ice.mp3"},
          [](Sounds& s) {
              s.play(6);
              s.setOffNextTo([](IntCoord at) { return board().cells[at].lightUpLevel > 0; });
          }},
-        {"sounds/zombie_dead.mp3",
+        {{"sounds/zombie_dead.mp3"},
          [](Sounds& s) {
              s.play(23);
              s.setOffNextTo([](IntCoord at) { return board().items[at].venomLevel > 0; });
          }},
-        {"sounds/zombie_add.mp3", [](Sounds& s) { s.play(23), s.swap(true); }},
-        {"sounds/battle_tarot_collect.mp3",
+        {{"sounds/zombie_add.mp3"}, [](Sounds& s) { s.play(23), s.swap(true); }},
+        {{"sounds/battle_tarot_collect.mp3"},
          [](Sounds& s) {
              s.play(21);
              // Only the ice on one cell of a sea animal is left.
@@ -165,33 +148,33 @@ TEST_F(Sounds, EachPlaysWhereItBelongs)
              s.setOffNextTo([animal](IntCoord at) { return at == animal; });
          }},
         // The board's view
-        {"sounds/item_1_use.mp3", [](Sounds& s) { s.play(), s.useProp(PropId::Hammer); }},
-        {"sounds/item_2_use.mp3", [](Sounds& s) { s.play(), s.useProp(PropId::Cross); }},
-        {"sounds/item_3_use.mp3", [](Sounds& s) { s.play(), s.useProp(PropId::Color); }},
+        {{"sounds/item_1_use.mp3"}, [](Sounds& s) { s.play(), s.useProp(PropId::Hammer); }},
+        {{"sounds/item_2_use.mp3"}, [](Sounds& s) { s.play(), s.useProp(PropId::Cross); }},
+        {{"sounds/item_3_use.mp3"}, [](Sounds& s) { s.play(), s.useProp(PropId::Color); }},
         // The in-game form and its panels
-        {"sounds/shuffing.mp3", [](Sounds& s) { s.play(), board().useProps(PropId::Shuffle), s.driver.frames(2); }},
-        {"sounds/level_target.mp3", [](Sounds& s) { s.play(1); }},
-        {"sounds/battle_target.mp3",
+        {{"sounds/shuffing.mp3"}, [](Sounds& s) { s.play(), board().useProps(PropId::Shuffle), s.driver.frames(2); }},
+        {{"sounds/level_target.mp3"}, [](Sounds& s) { s.play(1); }},
+        {{"sounds/battle_target.mp3"},
          [](Sounds& s) {
              s.play(1);
              form().setTargetNumber(board().orderList[0].key(), 0, {}, 0);
              s.driver.frames(120);
          }},
-        {"sounds/battle_star.mp3",
+        {{"sounds/battle_star.mp3"},
          [](Sounds& s) {
              s.play(2);
              board().score = meta(2).starScores[0];
              form().refreshScore();
              s.driver.frames(120);
          }},
-        {"sounds/bunny_in_hat.mp3",
+        {{"sounds/bunny_in_hat.mp3"},
          [](Sounds& s) {
              s.play();
              form().addChild(RabbitHat::create());
              dynamic_cast<RabbitHat&>(*form().getChildren().back()).runDropAnimation(1, {});
          }},
-        {"sounds/you_win.mp3", [](Sounds& s) { s.play(), form().showBonusTime({}), s.driver.frames(2); }},
-        {"sounds/win_vic.mp3",
+        {{"sounds/you_win.mp3"}, [](Sounds& s) { s.play(), form().showBonusTime({}), s.driver.frames(2); }},
+        {{"sounds/win_vic.mp3"},
          [](Sounds& s) {
              s.play(1);
              board().modeId = GameModeId::Boss;
@@ -199,33 +182,33 @@ TEST_F(Sounds, EachPlaysWhereItBelongs)
              s.driver.await("win");
          }},
         // The forms after a level
-        {"sounds/winstar_1.mp3", [](Sounds& s) { s.openWin(1); }},
-        {"sounds/winstar_2.mp3", [](Sounds& s) { s.openWin(2); }},
-        {"sounds/winstar_3.mp3", [](Sounds& s) { s.openWin(3); }},
-        {"sounds/replay.mp3", [](Sounds& s) { s.replay(8, "bt3"); }},
-        {"sounds/replay.mp3", [](Sounds& s) { s.replay(3, "bt4"); }},
+        {{"sounds/winstar_1.mp3"}, [](Sounds& s) { s.openWin(1); }},
+        {{"sounds/winstar_2.mp3"}, [](Sounds& s) { s.openWin(2); }},
+        {{"sounds/winstar_3.mp3"}, [](Sounds& s) { s.openWin(3); }},
+        {{"sounds/replay.mp3"}, [](Sounds& s) { s.replay(8, "bt3"); }},
+        {{"sounds/replay.mp3"}, [](Sounds& s) { s.replay(3, "bt4"); }},
         // The world map
-        {"sounds/level_open.mp3", [](Sounds& s) { s.winNewest(9), s.driver.await("standby"); }},
-        {"sounds/ui_chehuo.mp3", [](Sounds& s) { s.winNewest(1), s.driver.await("standby"); }},
+        {{"sounds/level_open.mp3"}, [](Sounds& s) { s.winNewest(9), s.driver.await("standby"); }},
         // The first visit drops the teaching levels and shows the gift; the map's reveal drops the next page's levels;
         // a later teaching level brings the kit.
-        {"sounds/ui_luodi.mp3", [](Sounds& s) { s.winNewest(1), s.driver.await("standby"); }},
-        {"sounds/boss_target.mp3", [](Sounds& s) { s.winNewest(1), s.driver.await("standby"); }},
-        {"sounds/ui_luodi.mp3", [](Sounds& s) { s.winNewest(5), s.driver.await("get_tips"); }},
-        {"sounds/boss_target.mp3", [](Sounds& s) { s.winNewest(2), s.driver.await("standby"); }},
-        {"sounds/ui_xiuli01.mp3", [](Sounds& s) { s.winNewest(2), s.driver.await("standby"); }},
-        {"sounds/ui_chelun.mp3",
+        {{"sounds/ui_chehuo.mp3", "sounds/ui_luodi.mp3", "sounds/boss_target.mp3"},
+         [](Sounds& s) { s.winNewest(1), s.driver.await("standby"); }},
+        {{"sounds/ui_luodi.mp3"}, [](Sounds& s) { s.winNewest(5), s.driver.await("get_tips"); }},
+        {{"sounds/boss_target.mp3", "sounds/ui_xiuli01.mp3"},
+         [](Sounds& s) { s.winNewest(2), s.driver.await("standby"); }},
+        {{"sounds/ui_chelun.mp3"},
          [](Sounds& s) {
              s.winNewest(5);
              s.driver.press("get_tips", "bt1");
              s.driver.await("standby");
          }},
     };
-    for (const auto& [sound, where] : cases) {
-        SCOPED_TRACE(sound);
+    for (const auto& [sounds, where] : cases) {
+        SCOPED_TRACE(sounds.front());
         test::RecordingAudioDevice& audio = test::RecordingAudioDevice::install();
         where(*this);
-        EXPECT_THAT(audio.playedPaths(), Contains(sound));
+        for (const char* sound : sounds)
+            EXPECT_THAT(audio.playedPaths(), Contains(sound)) << sound;
         cc::UIManager::getInstance().removeAllPopUpForm();
     }
 }

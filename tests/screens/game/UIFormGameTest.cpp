@@ -9,7 +9,7 @@
 #include "platform/reports/DcUtil.h"
 #include "screens/GameData.h"
 #include "screens/RuntimeConfigManager.h"
-#include "tests/support/game/DrivenGame.h"
+#include "tests/screens/game/GameFormFixture.h"
 #include "tests/support/game/LackingAssets.h"
 #include "tests/support/net/LoopbackServer.h"
 #include "vornCore/component/runData/RDGamePlayConfig.h"
@@ -23,27 +23,9 @@ using vorn::UIFormGame;
 
 namespace {
 
-struct GameForm : test::DrivenGame {
-    GameForm() { driver.await("cover"); }
-
-    static UIFormGame& form() { return *UIFormGame::find(); }
-    static GameBoardLogic& board() { return form().getBoardView()->getBoardLogic(); }
+struct GameForm : test::GameFormFixture {
     static cc::UILabelBase& label(const char* name) { return *form().findElement<cc::UILabelBase>(name); }
-    static const LevelMapMeta& meta(int level) { return *LevelMapManager::getInstance()->getMeta(level); }
 
-    /// As a player who has come as far as `topLevel`, and has seen this level's guide.
-    void play(int level, int topLevel)
-    {
-        user.setIsFirstTimeEnterGame(false);
-        user.setTopLevelId(topLevel);
-        user.setIsCompleteTeachMap(level, true);
-        driver.start(level);
-        awaitMove();
-    }
-    void awaitMove()
-    {
-        driver.waitUntil([] { return form().getBoardView()->isTakingTouches(); }, "the player's turn");
-    }
     void lose()
     {
         board().movesLeft = 0;
@@ -57,9 +39,6 @@ struct GameForm : test::DrivenGame {
             ++level;
         return level;
     }
-
-    UserManager& user = UserManager::getInstance();
-    GameData& game = GameData::getInstance();
 };
 
 TEST_F(GameForm, TheFirstGameOpensStepByStepWithoutAPauseButton)
