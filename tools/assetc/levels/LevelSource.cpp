@@ -13,26 +13,6 @@ constexpr size_t kStarCount = 3;
 /// The game cuts a larger limit or number of rabbits to this.
 constexpr int kMostCount = LevelConfig::kMostCount;
 
-/// The game's other modes have no limit, and never end.
-constexpr Named<GameModeId> kModes[] = {
-    {"score", GameModeId::ClassicMoves}, {"timed", GameModeId::Classic}, {"rabbits", GameModeId::DropDown},
-    {"ice", GameModeId::LightUp},        {"dig", GameModeId::DigMove},   {"order", GameModeId::Order},
-    {"sea", GameModeId::SeaOrder},       {"boss", GameModeId::Boss},
-};
-
-constexpr Named<TileConst> kDrops[] = {
-    {"notebook", TileConst::Coin1},
-    {"notebook2", TileConst::Coin2},
-    {"notebook3", TileConst::Coin3},
-    {"spider", TileConst::BlackCuteBall},
-    {"crystal", TileConst::Crystal},
-    {"honeyJar", TileConst::HoneyJar},
-    {"balloon", TileConst::Balloon},
-    {"addTime", TileConst::AddTime},
-    {"colouredBlocker", TileConst::ColoredBlocker},
-    {"otherColouredBlocker", TileConst::OtherColoredBlocker},
-};
-
 template <class Value, size_t size>
 Value choose(const Named<Value> (&table)[size], const std::string& name, const Json& where, const std::string& kind)
 {
