@@ -28,14 +28,6 @@ void fillFromTiles(Grid<GameBoardData>& cells, Grid<GameItemData>& items, const 
     }
 }
 
-bool hasRoomForRafflesia(const GameBoardLogic& board, IntCoord root)
-{
-    return std::ranges::all_of(Rafflesia::kQuarters, [&](Rafflesia::Type quarter) {
-        const GameItemData* item = board.items.find(root + Rafflesia::offsetOf(quarter));
-        return item && item->itemType != GameItemType::Rafflesia;
-    });
-}
-
 bool isColorOpen(const GameItemData& item)
 {
     return item.isColorful() && item.color == AnimalTypeConfig::None && item.special == AnimalTypeConfig::None;
@@ -75,14 +67,17 @@ void GameMapInitialLogic::initTileData(GameBoardLogic& board, const LevelConfig&
 
 void GameMapInitialLogic::initRafflesias(GameBoardLogic& board)
 {
+    // The level's reader has removed a plant without room already; a config made otherwise, as a test makes one, loses
+    // it here.
+    Grid<uint8_t> taken(board.items.rowCount());
     for (GameItemData& item : board.items) {
         if (!item.rafflesia.isRoot())
             continue;
-        if (hasRoomForRafflesia(board, item.position())) {
+        if (Rafflesia::takeRoom(taken, item.position())) {
             for (const Rafflesia::Type quarter : Rafflesia::kQuarters)
                 board.checkRafflesia(item.position() + Rafflesia::offsetOf(quarter), quarter);
         } else {
-            logLevelFault(board.levelId, "tileMap", "has a rafflesia without room for its four cells");
+            board.levelFaults->logOnce(board.levelId, "tileMap", "has a rafflesia without room for its four cells");
             item.rafflesia.clear();
             item.isEmpty = item.itemType == GameItemType::None;
         }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace {
 
@@ -84,16 +83,8 @@ void keepWholeFlowers(TileRows& board, TileRows& field, int level)
     Grid<uint8_t> taken;
     for (auto& row : board) {
         for (TileMetaData& tile : row) {
-            if (!isFlowerRoot(tile))
+            if (!isFlowerRoot(tile) || Rafflesia::takeRoom(taken, tile.position()))
                 continue;
-            const auto quarters = std::views::transform(Rafflesia::kQuarters, [&](Rafflesia::Type quarter) {
-                return tile.position() + Rafflesia::offsetOf(quarter);
-            });
-            if (std::ranges::all_of(quarters, [&](IntCoord at) { return taken.contains(at) && !taken[at]; })) {
-                for (const IntCoord at : quarters)
-                    taken[at] = true;
-                continue;
-            }
             removeTiles(tile, TileConst::Rafflesia1, TileConst::RafflesiaRipe);
             logLevelFault(level, "tileMap", "has a rafflesia without room for its four cells, which is removed");
         }

@@ -30,7 +30,7 @@ std::unique_ptr<GameBoardLogic> GameBoardLogic::create(int levelId, const LevelC
     return board;
 }
 
-GameBoardLogic::GameBoardLogic() = default;
+GameBoardLogic::GameBoardLogic() : levelFaults(std::make_shared<LevelFaultLog>()) {}
 
 GameBoardLogic::~GameBoardLogic() = default;
 
@@ -44,7 +44,7 @@ void GameBoardLogic::initBoard()
 void GameBoardLogic::initByConfig(int level, const LevelConfig& config)
 {
     levelId = level;
-    levelFaults = config.playFaults ? config.playFaults : std::make_shared<LevelFaultLog>();
+    levelFaults = config.playFaults;
     score = 0;
     randomSeed = config.randomSeed != 0 ? config.randomSeed : int(engine::Clock::nowSeconds());
     random->randSeed(randomSeed);

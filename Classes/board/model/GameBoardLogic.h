@@ -205,7 +205,7 @@ public:
 
     // The level
     int levelId = 0;
-    std::shared_ptr<LevelFaultLog> levelFaults; ///< the level's, shared by its games
+    std::shared_ptr<LevelFaultLog> levelFaults; ///< the level's, shared by its games; before a level, one of its own
     int randomSeed = 0;
     GameModeId modeId = GameModeId::None;
     int numberOfColours = 0;

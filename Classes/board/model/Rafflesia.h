@@ -1,8 +1,10 @@
 #pragma once
 
 #include "board/level/TileConst.h"
+#include "board/model/Grid.h"
 #include "board/model/IntCoord.h"
 
+#include <algorithm>
 #include <array>
 
 /// One quarter of a plant that covers two by two cells. It grows in its root, the top left quarter.
@@ -15,6 +17,20 @@ public:
     static constexpr IntCoord offsetOf(Type type)
     {
         return type == Type::None ? IntCoord{} : IntCoord{int(type) % 2, int(type) / 2};
+    }
+    /// Whether the four cells of a plant rooted at `root` lie in `taken` and none is taken yet; if so, it takes them.
+    /// Given the roots row by row, the first of two plants that overlap keeps its cells.
+    static bool takeRoom(Grid<uint8_t>& taken, IntCoord root)
+    {
+        const auto isFree = [&](Type quarter) {
+            const uint8_t* cell = taken.find(root + offsetOf(quarter));
+            return cell && !*cell;
+        };
+        if (!std::ranges::all_of(kQuarters, isFree))
+            return false;
+        for (const Type quarter : kQuarters)
+            taken[root + offsetOf(quarter)] = true;
+        return true;
     }
 
     bool empty() const { return _state == TileConst::None; }

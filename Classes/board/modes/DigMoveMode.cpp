@@ -41,14 +41,14 @@ void removeBrokenFlowers(GameBoardLogic& board)
 {
     bool isCut = false;
     for (const IntCoord at : board.items.positions()) {
-        if (board.items[at].rafflesia.empty() || !damage::rafflesiaRoot(board, at).isNone())
+        const Rafflesia& quarter = board.items[at].rafflesia;
+        if (quarter.empty() || !damage::rafflesiaRoot(board, at).isNone())
             continue;
-        board.checkRafflesia(at, Rafflesia::Type::None);
+        damage::clearRafflesia(board, at - quarter.getOffset());
         isCut = true;
     }
     if (!isCut)
         return;
-    board.setNeedCheckFalling();
     board.levelFaults->logOnce(board.levelId, "tileMap",
                                "has a rafflesia that the dig field's move cuts, which is removed");
 }

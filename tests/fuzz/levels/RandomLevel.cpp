@@ -1,7 +1,12 @@
 #include "tests/fuzz/levels/RandomLevel.h"
 
+#include "board/model/Grid.h"
+#include "tools/assetc/levels/Legend.h"
+#include "tools/assetc/levels/LevelSource.h"
+
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <random>
 #include <span>
@@ -11,30 +16,36 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<std::string_view, 8> kModes{"score", "timed", "rabbits", "ice", "dig", "order", "sea", "boss"};
-constexpr std::array<std::string_view, 6> kColours{"blue", "green", "orange", "purple", "red", "yellow"};
-constexpr std::string_view kInitials = "BGOPRY";
-constexpr std::array<std::string_view, 10> kDrops{
-    "notebook", "notebook2", "notebook3", "spider",          "crystal",
-    "honeyJar", "balloon",   "addTime",   "colouredBlocker", "otherColouredBlocker"};
-constexpr std::array<std::string_view, 13> kSpecialTargets{"line",
-                                                           "wrap",
-                                                           "colourBomb",
-                                                           "butterfly",
-                                                           "line+line",
-                                                           "wrap+line",
-                                                           "wrap+wrap",
-                                                           "colourBomb+line",
-                                                           "colourBomb+wrap",
-                                                           "colourBomb+colourBomb",
-                                                           "butterfly+butterfly",
-                                                           "wrap+butterfly",
-                                                           "line+butterfly"};
-constexpr std::array<std::string_view, 7> kProducers{"a", "!", "d", "&", "-", "|", "*"};
 /// The sea animals' shapes: rows by columns.
 constexpr std::array<std::pair<int, int>, 4> kSeaShapes{{{1, 2}, {2, 1}, {2, 3}, {3, 3}}};
-constexpr int kMostRows = 9;
 constexpr int kMostDigRows = 14;
+
+/// The symbols of a legend.
+std::vector<std::string> symbolsOf(const assetc::Legend& legend)
+{
+    std::vector<std::string> symbols;
+    for (const auto& [symbol, mark] : legend)
+        symbols.push_back(symbol);
+    return symbols;
+}
+
+/// The names of the orders beside the colours: those of specials and their combinations, or the others.
+std::vector<std::string_view> orderNames(bool ofSpecials)
+{
+    std::vector<std::string_view> names;
+    for (const auto& [name, order] : assetc::kOrderNames) {
+        const bool isSpecial = order.kind == GameItemOrderType::Special || order.kind == GameItemOrderType::Combination;
+        if (isSpecial == ofSpecials)
+            names.push_back(name);
+    }
+    return names;
+}
+
+/// In a grid, a colour is its capital initial.
+char initialOf(std::string_view colour)
+{
+    return char(std::toupper(uint8_t(colour.front())));
+}
 
 class Draw {
 public:
@@ -42,15 +53,10 @@ public:
 
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(_engine); }
     bool chance(int percent) { return between(1, 100) <= percent; }
-    template <class T, size_t N>
-    T pick(const std::array<T, N>& list)
+    template <class List>
+    auto pick(const List& list)
     {
-        return list[size_t(between(0, int(N) - 1))];
-    }
-    template <class T>
-    T pick(const std::vector<T>& list)
-    {
-        return list[size_t(between(0, int(list.size()) - 1))];
+        return list[size_t(between(0, int(std::size(list)) - 1))];
     }
     std::mt19937& engine() { return _engine; }
 
@@ -62,10 +68,10 @@ private:
 using Cells = std::vector<std::vector<std::string>>;
 
 struct Draft {
-    std::string mode;
+    assetc::Named<GameModeId> mode;
     int rows = 0;
     int columns = 0;
-    std::vector<char> initials; ///< of the level's colours
+    std::vector<std::string_view> colours;
     std::map<std::string, Cells> grids;
     std::vector<std::string> keys; ///< `"key": value`, as written
 
@@ -101,7 +107,7 @@ std::string quoted(std::string_view text)
 
 std::string colourSymbol(Draw& draw, const Draft& level)
 {
-    return std::string(1, draw.pick(level.initials));
+    return std::string(1, initialOf(draw.pick(level.colours)));
 }
 
 /// An item for an open cell; most are animals of any colour.
@@ -125,16 +131,16 @@ std::string itemSymbol(Draw& draw, Draft& level)
                                             "o" + colour};
     if (roll <= 85)
         return draw.pick(blockers);
-    if (level.mode == "dig")
+    if (level.mode.value == GameModeId::DigMove)
         return (draw.chance(50) ? "e" : "j") + std::to_string(draw.between(1, 3));
-    if (level.mode == "rabbits" && draw.chance(40))
+    if (level.mode.value == GameModeId::DropDown && draw.chance(40))
         return "!";
     return ".";
 }
 
 void layItems(Draw& draw, Draft& level)
 {
-    const bool isDeep = level.rows > kMostRows;
+    const bool isDeep = level.rows > kBoardRows;
     for (int row = 0; row < level.rows; ++row)
         for (int col = 0; col < level.columns; ++col)
             level.item(row, col) = draw.chance(isDeep ? 0 : 6) ? "#" : itemSymbol(draw, level);
@@ -144,12 +150,12 @@ void layItems(Draw& draw, Draft& level)
         for (int row = 0; row < level.rows; ++row)
             level.item(row, col) = "#";
     }
-    if (level.mode == "dig") {
+    if (level.mode.value == GameModeId::DigMove) {
         for (int row = std::max(0, level.rows - draw.between(2, 6)); row < level.rows; ++row)
             for (int col = 0; col < level.columns; ++col)
                 if (!level.isHole(row, col) && draw.chance(70))
                     level.item(row, col) =
-                        (row < kMostRows && draw.chance(25) ? "j" : "e") + std::to_string(draw.between(1, 3));
+                        (row < kBoardRows && draw.chance(25) ? "j" : "e") + std::to_string(draw.between(1, 3));
     }
     for (int flowers = draw.chance(25) ? draw.between(1, 2) : 0; flowers > 0; --flowers) {
         const int row = draw.between(0, level.rows - 2);
@@ -165,24 +171,25 @@ void layItems(Draw& draw, Draft& level)
 
 void layCovers(Draw& draw, Draft& level)
 {
-    constexpr std::array<std::string_view, 4> kCovers{"l", "g", "b", "d"};
+    const std::vector<std::string> covers = symbolsOf(assetc::legend::covers());
     for (int row = 0; row < level.rows; ++row)
         for (int col = 0; col < level.columns; ++col)
             if (!level.isHole(row, col) && draw.chance(8))
-                level.add("covers", row, col, std::string(draw.pick(kCovers)));
+                level.add("covers", row, col, draw.pick(covers));
 }
 
 void layFloors(Draw& draw, Draft& level)
 {
-    const bool isIcy = level.mode == "ice" || level.mode == "sea";
-    const bool hasOrders = level.mode == "order" || level.mode == "boss";
+    const GameModeId mode = level.mode.value;
+    const bool isIcy = mode == GameModeId::LightUp || mode == GameModeId::SeaOrder;
+    const bool hasOrders = mode == GameModeId::Order || mode == GameModeId::Boss;
     for (int row = 0; row < level.rows; ++row) {
         for (int col = 0; col < level.columns; ++col) {
             if (level.isHole(row, col))
                 continue;
             if (isIcy && draw.chance(40))
                 level.add("floors", row, col, std::to_string(draw.between(1, 5)));
-            if (level.mode == "rabbits" && row == level.rows - 1 && draw.chance(40))
+            if (mode == GameModeId::DropDown && row == level.rows - 1 && draw.chance(40))
                 level.add("floors", row, col, "x");
             if (hasOrders && draw.chance(4))
                 level.add("floors", row, col, "g");
@@ -272,13 +279,14 @@ void layPortals(Draw& draw, Draft& level)
 
 void layProducers(Draw& draw, Draft& level)
 {
+    const std::vector<std::string> producers = symbolsOf(assetc::legend::producers());
     for (int col = 0; col < level.columns; ++col)
         if (!level.isHole(0, col) && draw.chance(80))
-            level.add("producers", 0, col, draw.chance(60) ? "&" : std::string(draw.pick(kProducers)));
+            level.add("producers", 0, col, draw.chance(60) ? "&" : draw.pick(producers));
     const int row = draw.between(0, level.rows - 1);
     const int col = draw.between(0, level.columns - 1);
     if (draw.chance(20) && !level.isHole(row, col))
-        level.add("producers", row, col, std::string(draw.pick(kProducers)));
+        level.add("producers", row, col, draw.pick(producers));
 }
 
 struct IntCoordText {
@@ -324,14 +332,11 @@ std::string orders(Draw& draw, Draft& level)
     for (int target = 0, most = draw.between(1, 4); target < most; ++target) {
         const int roll = draw.between(1, 100);
         if (roll <= 40) {
-            const char initial = draw.pick(level.initials);
-            targets.push_back(quoted(kColours[kInitials.find(initial)]) + ": " + count(draw));
+            targets.push_back(quoted(draw.pick(level.colours)) + ": " + count(draw));
         } else if (roll <= 60) {
-            targets.push_back(quoted(draw.pick(kSpecialTargets)) + ": " + count(draw));
+            targets.push_back(quoted(draw.pick(orderNames(true))) + ": " + count(draw));
         } else {
-            const std::vector<std::string> blockers{"rock",         "notebook", "venom", "furball",
-                                                    "brownFurball", "flower",   "honey", "gold"};
-            const std::string name = draw.pick(blockers);
+            const std::string_view name = draw.pick(orderNames(false));
             targets.push_back(quoted(name) + ": " +
                               (name == "gold" && draw.chance(50) ? quoted("all") : std::to_string(draw.between(1, 6))));
         }
@@ -354,7 +359,7 @@ std::string drops(Draw& draw)
 {
     std::string list;
     for (int drop = 0, most = draw.between(1, 3); drop < most; ++drop) {
-        std::string entry = "\"item\": " + quoted(draw.pick(kDrops));
+        std::string entry = "\"item\": " + quoted(draw.pick(assetc::kDrops).name);
         if (draw.chance(30))
             entry += ", \"after\": " + std::to_string(draw.between(0, 20));
         else
@@ -371,32 +376,31 @@ std::string drops(Draw& draw)
 std::string eggs(Draw& draw, Draft& level)
 {
     std::string records;
-    for (size_t colour = 0; colour < kInitials.size(); ++colour)
-        if (level.has("o" + std::string(1, kInitials[colour])) && draw.chance(95))
-            records +=
-                (records.empty() ? "" : ", ") + quoted(kColours[colour]) + ": " + std::to_string(draw.between(1, 6));
+    for (const std::string_view colour : assetc::kColourNames)
+        if (level.has("o" + std::string(1, initialOf(colour))) && draw.chance(95))
+            records += (records.empty() ? "" : ", ") + quoted(colour) + ": " + std::to_string(draw.between(1, 6));
     return "{" + records + "}";
 }
 
 void addKeys(Draw& draw, Draft& level)
 {
     std::vector<std::string>& keys = level.keys;
-    keys.push_back("\"mode\": " + quoted(level.mode));
-    if (level.mode == "timed")
+    keys.push_back("\"mode\": " + quoted(level.mode.name));
+    if (level.mode.value == GameModeId::Classic)
         keys.push_back("\"seconds\": " + std::to_string(draw.between(5, 90)));
     else
         keys.push_back("\"moves\": " + std::to_string(draw.between(1, 40)));
     std::string colours;
-    for (const char initial : level.initials)
-        colours += (colours.empty() ? "" : ", ") + quoted(kColours[kInitials.find(initial)]);
+    for (const std::string_view colour : level.colours)
+        colours += (colours.empty() ? "" : ", ") + quoted(colour);
     keys.push_back("\"colours\": [" + colours + "]");
     const int first = draw.between(100, 20000);
     const int second = first + draw.between(draw.chance(3) ? -100 : 1, 30000);
     keys.push_back("\"stars\": [" + std::to_string(first) + ", " + std::to_string(second) + ", " +
                    std::to_string(second + draw.between(1, 30000)) + "]");
-    if (level.mode == "order" || level.mode == "boss")
+    if (level.mode.value == GameModeId::Order || level.mode.value == GameModeId::Boss)
         keys.push_back("\"orders\": " + orders(draw, level));
-    if (level.mode == "rabbits")
+    if (level.mode.value == GameModeId::DropDown)
         keys.push_back("\"rabbits\": {\"total\": " + std::to_string(draw.between(1, 6)) +
                        ", \"atOnce\": " + std::to_string(draw.between(1, 3)) +
                        ", \"movesApart\": " + std::to_string(draw.between(1, 5)) + "}");
@@ -444,13 +448,13 @@ std::string randomLevelSource(uint32_t seed)
 {
     Draw draw(seed);
     Draft level;
-    level.mode = draw.pick(kModes);
-    level.rows = draw.between(2, level.mode == "dig" && draw.chance(50) ? kMostDigRows : kMostRows);
-    level.columns = draw.between(2, 9);
-    std::vector<char> initials(kInitials.begin(), kInitials.end());
-    std::ranges::shuffle(initials, draw.engine());
-    initials.resize(size_t(draw.between(draw.chance(3) ? 2 : 3, 6)));
-    level.initials = initials;
+    level.mode = draw.pick(assetc::kModes);
+    const bool isDig = level.mode.value == GameModeId::DigMove;
+    level.rows = draw.between(2, isDig && draw.chance(50) ? kMostDigRows : kBoardRows);
+    level.columns = draw.between(2, kBoardCols);
+    level.colours.assign(std::begin(assetc::kColourNames), std::end(assetc::kColourNames));
+    std::ranges::shuffle(level.colours, draw.engine());
+    level.colours.resize(size_t(draw.between(draw.chance(3) ? 2 : 3, int(level.colours.size()))));
 
     layItems(draw, level);
     if (draw.chance(30))
@@ -458,7 +462,7 @@ std::string randomLevelSource(uint32_t seed)
     layFloors(draw, level);
     if (draw.chance(25))
         layFences(draw, level);
-    if (level.mode == "sea" || draw.chance(2))
+    if (level.mode.value == GameModeId::SeaOrder || draw.chance(2))
         laySea(draw, level);
     if (draw.chance(20))
         layBelt(draw, level);

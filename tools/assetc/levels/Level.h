@@ -3,6 +3,7 @@
 #include "board/level/TileConst.h"
 #include "board/model/BoardTypes.h"
 #include "board/model/GameItemOrderData.h"
+#include "board/model/Grid.h"
 
 #include <algorithm>
 #include <map>
@@ -77,6 +78,14 @@ struct Level {
     int count(const std::vector<TileConst>& family) const
     {
         return int(std::ranges::count_if(cells, [&](const auto& cell) { return cell.second.hasAny(family); }));
+    }
+    /// Whether a flower covers the cell. Its tile lies on its upper left cell alone.
+    bool isInFlower(IntCoord at) const
+    {
+        for (const IntCoord root : CellRange(at - IntCoord{1, 1}, at))
+            if (const auto cell = cells.find(root); cell != cells.end() && cell->second.has(TileConst::Rafflesia1))
+                return true;
+        return false;
     }
 };
 

@@ -206,9 +206,13 @@ private:
                 run.fail("a level has at most " + std::to_string(kMostLinks) + " links");
             if ((link.start.row == link.end.row) == (link.start.col == link.end.col))
                 run.fail("a link is a straight run of two cells or more");
-            for (const IntCoord at : CellRange(std::min(link.start, link.end), std::max(link.start, link.end)))
+            for (const IntCoord at : CellRange(std::min(link.start, link.end), std::max(link.start, link.end))) {
                 if (!_level.cells.contains(at) || !_linkCells.insert(at).second)
                     run.fail("the link crosses a hole or another link");
+                // The game drops a link that would move a flower's quarter, and so take the flower apart.
+                if (_level.isInFlower(at))
+                    TextGrid::failAt(run, at, "the link runs through a flower, which cannot move");
+            }
             _level.links.push_back(link);
         }
     }

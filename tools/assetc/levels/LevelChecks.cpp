@@ -17,7 +17,6 @@ using enum TileConst;
 
 constexpr size_t kMostTargets = 4;
 constexpr int kEndless = std::numeric_limits<int>::max();
-constexpr IntCoord kDiagonal{1, 1};
 
 /// The grid of `key`, or the items when the level leaves it out.
 Json gridOf(const Json& source, std::string_view key)
@@ -76,36 +75,19 @@ void checkPortals(const Level& level, const Json& source)
     }
 }
 
-bool isInFlower(const Level& level, IntCoord at)
-{
-    for (const IntCoord root : CellRange(at - kDiagonal, at))
-        if (const auto cell = level.cells.find(root); cell != level.cells.end() && cell->second.has(Rafflesia1))
-            return true;
-    return false;
-}
-
-/// A flower's quarters stay where they are: a belt or a link that moved one would take it apart, so the game cuts the
-/// belt and drops the link.
-void checkBeltsAndLinks(const Level& level, const Json& source)
+/// A flower's quarters stay where they are: a belt that moved one would take it apart, so the game cuts the belt.
+void checkBelts(const Level& level, const Json& source)
 {
     for (const auto& [at, next] : level.belts)
-        if (isInFlower(level, at))
+        if (level.isInFlower(at))
             TextGrid::failAt(source["belts"], at, "the belt runs through a flower, which cannot move");
-    auto link = level.links.begin();
-    for (const Json& loop : source.items("links"))
-        for (const Json& run : loop.items()) {
-            for (const IntCoord at : CellRange(std::min(link->start, link->end), std::max(link->start, link->end)))
-                if (isInFlower(level, at))
-                    TextGrid::failAt(run, at, "the link runs through a flower, which cannot move");
-            ++link;
-        }
 }
 
 /// The game drops a cover that lies on a flower.
 void checkFlowerCovers(const Level& level, const Json& source)
 {
     for (const auto& [at, cell] : level.cells)
-        if (cell.hasAny(family::kCovers) && isInFlower(level, at))
+        if (cell.hasAny(family::kCovers) && level.isInFlower(at))
             TextGrid::failAt(source["covers"], at, "a flower takes no cover");
 }
 
@@ -265,7 +247,7 @@ void checkLevel(const Level& level, const Json& source)
 {
     checkProducers(level, source);
     checkPortals(level, source);
-    checkBeltsAndLinks(level, source);
+    checkBelts(level, source);
     checkFlowerCovers(level, source);
     checkEggs(level, source);
     checkTargets(level, source);

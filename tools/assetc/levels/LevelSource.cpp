@@ -13,26 +13,6 @@ constexpr size_t kStarCount = 3;
 /// The game cuts a larger limit or number of rabbits to this.
 constexpr int kMostCount = LevelConfig::kMostCount;
 
-/// The game's other modes have no limit, and never end.
-constexpr Named<GameModeId> kModes[] = {
-    {"score", GameModeId::ClassicMoves}, {"timed", GameModeId::Classic}, {"rabbits", GameModeId::DropDown},
-    {"ice", GameModeId::LightUp},        {"dig", GameModeId::DigMove},   {"order", GameModeId::Order},
-    {"sea", GameModeId::SeaOrder},       {"boss", GameModeId::Boss},
-};
-
-constexpr Named<TileConst> kDrops[] = {
-    {"notebook", TileConst::Coin1},
-    {"notebook2", TileConst::Coin2},
-    {"notebook3", TileConst::Coin3},
-    {"spider", TileConst::BlackCuteBall},
-    {"crystal", TileConst::Crystal},
-    {"honeyJar", TileConst::HoneyJar},
-    {"balloon", TileConst::Balloon},
-    {"addTime", TileConst::AddTime},
-    {"colouredBlocker", TileConst::ColoredBlocker},
-    {"otherColouredBlocker", TileConst::OtherColoredBlocker},
-};
-
 template <class Value, size_t size>
 Value choose(const Named<Value> (&table)[size], const std::string& name, const Json& where, const std::string& kind)
 {
@@ -102,33 +82,32 @@ Level::Drop readDrop(const Json& drop)
     return {item, true, drop["every"].integer(1), dropCount(drop, "count", 1), dropCount(drop, "most", 0), total};
 }
 
-/// The keys that only some modes read: any other key would be unknown.
-void refuseKeysOfOtherModes(GameModeId mode, const Json& source)
-{
-    const bool isTimed = mode == GameModeId::Classic;
-    const std::pair<std::string_view, bool> keys[] = {
-        {"moves", !isTimed},
-        {"seconds", isTimed},
-        {"orders", mode == GameModeId::Order || mode == GameModeId::Boss},
-        {"rabbits", mode == GameModeId::DropDown},
-    };
-    for (const auto& [key, isUsed] : keys)
-        if (!isUsed && source.has(key))
-            source[key].fail("the mode \"" + source["mode"].string() + "\" has no use for it");
-}
+/// A key that only some modes read: to any other it would be unknown.
+struct ModeKey {
+    std::string_view key;
+    bool (*isUsedBy)(GameModeId mode);
+    void (*read)(Level& level, const Json& value);
+};
+
+constexpr ModeKey kModeKeys[] = {
+    {"moves", [](GameModeId mode) { return mode != GameModeId::Classic; },
+     [](Level& level, const Json& value) { level.moves = value.integer(1, kMostCount); }},
+    {"seconds", [](GameModeId mode) { return mode == GameModeId::Classic; },
+     [](Level& level, const Json& value) { level.seconds = value.integer(1, kMostCount); }},
+    {"orders", [](GameModeId mode) { return mode == GameModeId::Order || mode == GameModeId::Boss; }, readOrders},
+    {"rabbits", [](GameModeId mode) { return mode == GameModeId::DropDown; },
+     [](Level& level, const Json& value) { level.rabbits = readRabbits(value); }},
+};
 
 void readGoal(Level& level, const Json& source)
 {
     level.mode = choose(kModes, source["mode"].string(), source["mode"], "a mode that can end");
-    refuseKeysOfOtherModes(level.mode, source);
-    if (level.mode == GameModeId::Classic)
-        level.seconds = source["seconds"].integer(1, kMostCount);
-    else
-        level.moves = source["moves"].integer(1, kMostCount);
-    if (level.mode == GameModeId::Order || level.mode == GameModeId::Boss)
-        readOrders(level, source["orders"]);
-    if (level.mode == GameModeId::DropDown)
-        level.rabbits = readRabbits(source["rabbits"]);
+    for (const ModeKey& each : kModeKeys)
+        if (!each.isUsedBy(level.mode) && source.has(each.key))
+            source[each.key].fail("the mode \"" + source["mode"].string() + "\" has no use for it");
+    for (const ModeKey& each : kModeKeys)
+        if (each.isUsedBy(level.mode))
+            each.read(level, source[each.key]);
 }
 
 void readMechanics(Level& level, const Json& source)

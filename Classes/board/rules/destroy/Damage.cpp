@@ -204,4 +204,15 @@ void growRafflesia(GameBoardLogic& board, IntCoord at)
     queueDestroy(board, Kind::RafflesiaLevelup, kItemFrames, root).level = toInt(plant.getState());
 }
 
+void clearRafflesia(GameBoardLogic& board, IntCoord root)
+{
+    for (const Rafflesia::Type quarter : Rafflesia::kQuarters) {
+        const IntCoord at = root + Rafflesia::offsetOf(quarter);
+        const GameItemData* item = board.items.find(at);
+        if (item && item->rafflesia.getType() == quarter && !item->rafflesia.empty())
+            board.checkRafflesia(at, Rafflesia::Type::None);
+    }
+    board.setNeedCheckFalling();
+}
+
 } // namespace damage

@@ -40,5 +40,8 @@ void hitDigBlock(GameBoardLogic& board, IntCoord at, float power, bool keepDig =
 IntCoord rafflesiaRoot(const GameBoardLogic& board, IntCoord at);
 /// `at` is the quarter that was hit.
 void growRafflesia(GameBoardLogic& board, IntCoord at);
+/// Frees each cell of the board that holds its quarter of the rafflesia rooted at `root`, which may lie off the board
+/// or be cut, and lets the items above fall in.
+void clearRafflesia(GameBoardLogic& board, IntCoord root);
 
 } // namespace damage

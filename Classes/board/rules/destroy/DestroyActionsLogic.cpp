@@ -180,9 +180,7 @@ void harvestRafflesia(GameBoardLogic& board, IntCoord root)
 {
     board.effects().rafflesiaGain(root);
     board.blockChanged = true;
-    for (const Rafflesia::Type quarter : Rafflesia::kQuarters)
-        board.checkRafflesia(root + Rafflesia::offsetOf(quarter), Rafflesia::Type::None);
-    board.setNeedCheckFalling();
+    damage::clearRafflesia(board, root);
     board.tryDoOrderList(root, orders::kRafflesia);
 }
 
